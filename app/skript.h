@@ -1,0 +1,48 @@
+// The headless host: runs the machine from a script of commands, one a line,
+// on a simulated clock, and prints what it is asked in `name=value` lines.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "machine/automat.h"
+#include "platform/kopflos/kopflos.h"
+
+namespace glimmo {
+
+class kopflos_lauf {
+public:
+    // Exit codes of glimmo-headless.
+    static constexpr int ende_ok = 0;
+    static constexpr int ende_zeile = 2;   // a line it cannot take
+    static constexpr int ende_until = 3;   // `until` ran out
+
+    // Ticks per second of the simulated clock.
+    static constexpr int64_t takte_pro_sekunde = 30;
+
+    explicit kopflos_lauf(std::map<std::string, std::string, std::less<>> parameter = {});
+
+    // Runs every line of `skript`; returns the exit code.
+    int fuehre_aus(std::istream& skript, std::ostream& aus, std::ostream& fehler);
+    // Runs one line; ende_ok, ende_zeile (message in `meldung`) or ende_until.
+    int zeile(const std::string& text, std::ostream& aus, std::string& meldung);
+
+    automat& maschine() { return *automat_; }
+    kopflos::geraete& geraete() { return geraete_; }
+
+private:
+    int32_t ein_takt(std::ostream& aus);
+    int64_t jetzt_us() const;
+
+    kopflos::geraete geraete_;
+    std::unique_ptr<automat> automat_;
+    int64_t takte_ = 0;
+    int64_t extra_us_ = 0;
+    size_t ton_gelesen_ = 0;
+    bool trace_ = false;
+};
+
+}  // namespace glimmo

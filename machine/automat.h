@@ -1,0 +1,104 @@
+// The machine object: every state field, the face, the sound bank, the step
+// sequence and the small clips. It talks to the world only through `plattform`.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "assets/assets.h"
+#include "machine/clip.h"
+#include "machine/felder.h"
+#include "machine/schrittfolge.h"
+#include "machine/tonbank.h"
+#include "platform/schnittstellen.h"
+#include "platform/szene.h"
+
+namespace glimmo {
+
+class automat;
+using schritt_aktion = schrittfolge<automat>::aktion;
+using schritt_tabelle = std::array<schritt_aktion, schritt_anzahl + 1>;
+
+// The complete step table, built once; [0] is unused, nullptr is a waiting step.
+const schritt_tabelle& die_schritt_tabelle();
+
+// The frame actions of a clip asset (empty for a clip that only plays its frames).
+clip_programm clip_programm_fuer(asset_id asset);
+
+class automat : public zustand, public walzen_felder, public konfiguration {
+public:
+    explicit automat(plattform p);
+    automat(const automat&) = delete;
+    automat& operator=(const automat&) = delete;
+
+    // One tick: the main step first, then each clip's frame in creation order.
+    // Returns the step entered, 0 while the sequence halts.
+    int32_t takt();
+    // The host's clock, in microseconds since start; runs every timer now due.
+    void uhr(int64_t jetzt_us);
+
+    // --- for step actions -----------------------------------------------------------
+    void springe(int32_t schritt) { folge_.springe(schritt); }
+    void halte() { folge_.halte(); }
+    int32_t schritt() const { return folge_.aktuell(); }
+    bool angehalten() const { return folge_.angehalten(); }
+    int64_t eingetreten() const { return folge_.eingetreten(); }
+
+    // A repeating timer, first due `ms` after now.
+    void starte_timer(int32_t ms, void (*fn)(automat&));
+
+    // A new picture or clip from its asset; a clip runs its frame 1 at once.
+    bild_nr generateMCByString(asset_id asset);
+    // The same by a name made at run time; kein_bild (and a debug report) when unknown.
+    bild_nr generateMCByString(std::string_view name);
+
+    // The defaults of step 1 except the sound bank: io and ver, every field's
+    // default, the reel strips, the customer id, the server address.
+    void grundwerte();
+
+    // --- platform and parts -----------------------------------------------------------
+    plattform& geraete() { return p_; }
+    szene& bilder() { return szene_; }
+    const szene& bilder() const { return szene_; }
+    tonbank& toene() { return ton_; }
+    const tonbank& toene() const { return ton_; }
+    // The live clip shown by the picture, or nullptr.
+    const clip* clip_von(bild_nr nr) const;
+    const std::deque<clip>& clips() const { return clips_; }
+
+    // Clips the layout places on the face when the machine is made.
+    bild_nr button_risiko_rechts = kein_bild;
+    bild_nr button_risiko_links = kein_bild;
+    bild_nr button_start_3 = kein_bild;
+    bild_nr button_start_automatik_4 = kein_bild;
+    bild_nr button_stop_5 = kein_bild;
+    bild_nr volume_6 = kein_bild;
+    bild_nr gewinn_blinken_7 = kein_bild;
+    bild_nr lichtspiel_win_8 = kein_bild;
+    bild_nr knopf_start_blinken_9 = kein_bild;
+    bild_nr lichtspiel_sonderspiele_10 = kein_bild;
+    bild_nr risiko_automatik_11 = kein_bild;
+
+private:
+    struct timer {
+        int64_t intervall_us;
+        int64_t faellig_us;
+        void (*fn)(automat&);
+    };
+
+    void lege_layout_an();
+
+    plattform p_;
+    szene szene_;
+    tonbank ton_;
+    schrittfolge<automat> folge_;
+    std::deque<clip> clips_;
+    std::vector<timer> timer_;
+    int64_t jetzt_us_ = 0;
+};
+
+}  // namespace glimmo

@@ -1,0 +1,10 @@
+// Each phase enters its step actions into the one step table.
+#pragma once
+
+#include "machine/automat.h"
+
+namespace glimmo {
+
+void einschalten_schritte(schritt_tabelle& t);  // steps 1-31
+
+}  // namespace glimmo

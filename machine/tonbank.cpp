@@ -1,0 +1,32 @@
+#include "machine/tonbank.h"
+
+#include "machine/pruefung.h"
+
+namespace glimmo {
+
+void tonbank::mache() {
+    for (size_t i = 0; i < klang_anzahl; ++i) {
+        w_[i] = eigene_lautstaerke;
+        aus_.lade(static_cast<klang>(i));
+    }
+    gemacht_ = true;
+}
+
+void tonbank::spiele(klang k) {
+    GLIMMO_PRUEFE(gemacht_, "a sound played before the sound bank was made");
+    aus_.spiele(k, 1, w(k));
+}
+
+void tonbank::ton_schleife(klang k) {
+    GLIMMO_PRUEFE(gemacht_, "a sound played before the sound bank was made");
+    aus_.spiele(k, schleifen_durchlaeufe, w(k));
+}
+
+void tonbank::ton_stopp() { aus_.stoppe_alle(); }
+
+void tonbank::gesamtlautstaerke(double vol) {
+    pegel_ = vol / 50.0;
+    aus_.gesamtlautstaerke(pegel_);
+}
+
+}  // namespace glimmo

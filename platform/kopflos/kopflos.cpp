@@ -1,0 +1,64 @@
+#include "platform/kopflos/kopflos.h"
+
+namespace glimmo::kopflos {
+
+void ton_aufnahme::lade(klang k) { ereignisse.push_back({ton_ereignis::art::laden, k, 0, 0}); }
+
+void ton_aufnahme::spiele(klang k, int32_t durchlaeufe, double lautstaerke) {
+    auto art = durchlaeufe > 1 ? ton_ereignis::art::schleife : ton_ereignis::art::einmal;
+    ereignisse.push_back({art, k, durchlaeufe, lautstaerke});
+}
+
+void ton_aufnahme::stoppe_alle() { ereignisse.push_back({ton_ereignis::art::stopp, {}, 0, 0}); }
+
+void ton_aufnahme::gesamtlautstaerke(double p) {
+    pegel = p;
+    ereignisse.push_back({ton_ereignis::art::gesamt, {}, 0, p});
+}
+
+double zufall_folge::naechste() {
+    if (!warteschlange_.empty()) {
+        double u = warteschlange_.front();
+        warteschlange_.pop_front();
+        return u;
+    }
+    return static_cast<double>(mt_() >> 11) * 0x1.0p-53;  // 53 random bits in [0, 1)
+}
+
+speicher_wert speicher_ram::lies(std::string_view schluessel) const {
+    auto it = werte.find(schluessel);
+    return it == werte.end() ? speicher_wert{} : it->second;
+}
+
+void speicher_ram::schreibe(std::string_view schluessel, speicher_wert wert) {
+    werte.insert_or_assign(std::string(schluessel), std::move(wert));
+}
+
+int32_t http_skript::sende(const std::string& url, const variablen& vars) {
+    anfragen.push_back({url, vars});
+    const auto id = static_cast<int32_t>(anfragen.size());
+    offen.push_back(id);
+    return id;
+}
+
+bool http_skript::antworte(bool ok, std::string koerper) {
+    if (offen.empty()) return false;
+    fertig.push_back({offen.front(), ok, std::move(koerper)});
+    offen.pop_front();
+    return true;
+}
+
+bool http_skript::abholen(http_antwort& antwort) {
+    if (fertig.empty()) return false;
+    antwort = std::move(fertig.front());
+    fertig.pop_front();
+    return true;
+}
+
+std::optional<std::string> wirt_kopflos::startparameter(std::string_view name) const {
+    auto it = parameter.find(name);
+    if (it == parameter.end()) return std::nullopt;
+    return it->second;
+}
+
+}  // namespace glimmo::kopflos

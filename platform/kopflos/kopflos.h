@@ -1,0 +1,96 @@
+// Headless stand-ins for the platform: they record what the core does and
+// serve scripted input, for tests, benchmarks and glimmo-headless.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/schnittstellen.h"
+
+namespace glimmo::kopflos {
+
+// One recorded sound event.
+struct ton_ereignis {
+    enum class art : uint8_t { laden, einmal, schleife, stopp, gesamt } was;
+    klang k = klang::close_sound;
+    int32_t durchlaeufe = 0;
+    double pegel = 0;  // playback volume, or the master level
+};
+
+class ton_aufnahme final : public ton_ausgabe {
+public:
+    void lade(klang k) override;
+    void spiele(klang k, int32_t durchlaeufe, double lautstaerke) override;
+    void stoppe_alle() override;
+    void gesamtlautstaerke(double pegel) override;
+
+    std::vector<ton_ereignis> ereignisse;  // every event in order
+    double pegel = 1.0;                    // the master level last set
+};
+
+// Queued values first, in the order the machine asks; then the seeded source.
+class zufall_folge final : public zufall_quelle {
+public:
+    explicit zufall_folge(uint64_t saat = 1) : mt_(saat) {}
+    double naechste() override;
+    void saat(uint64_t s) { mt_.seed(s); }
+    void einreihen(double u) { warteschlange_.push_back(u); }
+
+private:
+    std::mt19937_64 mt_;
+    std::deque<double> warteschlange_;
+};
+
+class speicher_ram final : public speicher {
+public:
+    speicher_wert lies(std::string_view schluessel) const override;
+    void schreibe(std::string_view schluessel, speicher_wert wert) override;
+    void sichere() override { ++sicherungen; }
+
+    std::map<std::string, speicher_wert, std::less<>> werte;
+    int64_t sicherungen = 0;
+};
+
+// Records every request; replies are queued by the script or the test.
+class http_skript final : public http_dienst {
+public:
+    struct anfrage_eintrag {
+        std::string url;
+        variablen vars;
+    };
+    int32_t sende(const std::string& url, const variablen& vars) override;
+    bool abholen(http_antwort& antwort) override;
+    // Answers the oldest open request with `koerper` (ok) or a failure.
+    bool antworte(bool ok, std::string koerper);
+
+    std::vector<anfrage_eintrag> anfragen;
+    std::deque<int32_t> offen;
+    std::deque<http_antwort> fertig;
+};
+
+class wirt_kopflos final : public wirt {
+public:
+    std::optional<std::string> startparameter(std::string_view name) const override;
+    void vollbild(bool fuellen) override { gefuellt = fuellen; }
+    void beenden() override { beendet = true; }
+
+    std::map<std::string, std::string, std::less<>> parameter;
+    bool gefuellt = false;
+    bool beendet = false;
+};
+
+// All stand-ins together, ready to hand to an automat.
+struct geraete {
+    ton_aufnahme ton;
+    zufall_folge zufall;
+    speicher_ram speicher_;
+    http_skript http;
+    wirt_kopflos host;
+    plattform plattform_() { return {ton, zufall, speicher_, http, host}; }
+};
+
+}  // namespace glimmo::kopflos

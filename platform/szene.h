@@ -1,0 +1,54 @@
+// The face as a scene of pictures: the core owns this model, a host only reads
+// it to draw. Objects keep their creation order; the draw order is separate.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "assets/assets.h"
+
+namespace glimmo {
+
+// Handle of a scene object; -1 is no object.
+using bild_nr = int32_t;
+inline constexpr bild_nr kein_bild = -1;
+
+struct bild {
+    asset_id asset = 0;
+    float x = 0, y = 0;      // place on the face, top-left corner
+    bool im_bild = true;     // in view (shown) or moved out of view
+    bool lebt = false;       // false once removed
+    int16_t frame = 1;       // current frame (clips), 1 for a plain picture
+};
+
+class szene {
+public:
+    szene();
+
+    // A new object from the asset, in view at (0, 0), on top of the draw order.
+    bild_nr erzeuge(asset_id asset);
+    void platziere(bild_nr nr, float x, float y);
+    void zeige(bild_nr nr, bool im_bild);
+    // Moves the object to draw position `tiefe` (0 = bottom, clamped to the top).
+    void einfuegen(bild_nr nr, size_t tiefe);
+    void entferne(bild_nr nr);
+    void setze_frame(bild_nr nr, int16_t frame);
+
+    bool gibt_es(bild_nr nr) const;
+    const bild& objekt(bild_nr nr) const { return objekte_[static_cast<size_t>(nr)]; }
+    bool gezeigt(bild_nr nr) const { return gibt_es(nr) && objekt(nr).im_bild; }
+    // Draw position (0 = bottom), -1 for no object.
+    int32_t tiefe(bild_nr nr) const;
+
+    // Live objects back to front, as a host draws them.
+    const std::vector<bild_nr>& zeichenfolge() const { return ordnung_; }
+    // The live object of the asset made last, or kein_bild.
+    bild_nr letztes_von(asset_id asset) const;
+
+private:
+    std::vector<bild> objekte_;
+    std::vector<bild_nr> ordnung_;
+    std::vector<bild_nr> frei_;
+};
+
+}  // namespace glimmo
