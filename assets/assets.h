@@ -50,6 +50,7 @@ std::optional<klang> klang_von(std::string_view name);
 // compile time with bild_id("name"). Order is free; ids are indices.
 inline constexpr bild_asset bild_tabelle[] = {
 #include "assets/bilder_clips.inc"
+#include "assets/bilder_symbole.inc"
 };
 
 // Id of a fixed picture name; an unknown name does not compile.
