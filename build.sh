@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs glimmo on a Debian 12 machine.
+#   ./build.sh test   install what is missing, build, run every test
+#   ./build.sh bench  build in Release and run the benchmarks
+set -euo pipefail
+cd "$(dirname "$0")"
+
+pakete=(cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev)
+
+installiere() {
+    local fehlend=()
+    for p in "${pakete[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$p")
+    done
+    [ ${#fehlend[@]} -eq 0 ] && return 0
+    echo "installing: ${fehlend[*]}"
+    local als_root=()
+    [ "$(id -u)" -eq 0 ] || als_root=(sudo)
+    "${als_root[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${als_root[@]}" apt-get install -y -qq --no-install-recommends "${fehlend[@]}"
+}
+
+jobs=$(nproc 2>/dev/null || echo 4)
+
+case "${1:-test}" in
+test)
+    installiere
+    cmake -S . -B build -DCMAKE_BUILD_TYPE=Debug
+    cmake --build build -j "$jobs"
+    ctest --test-dir build --no-tests=error --output-on-failure -j "$jobs"
+    ;;
+bench)
+    installiere
+    cmake -S . -B build-rel -DCMAKE_BUILD_TYPE=Release -DGLIMMO_TESTS=OFF
+    cmake --build build-rel -j "$jobs" --target glimmo_bench
+    ./build-rel/glimmo_bench
+    ;;
+*)
+    echo "usage: ./build.sh test|bench" >&2
+    exit 2
+    ;;
+esac
