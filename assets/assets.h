@@ -51,6 +51,7 @@ std::optional<klang> klang_von(std::string_view name);
 inline constexpr bild_asset bild_tabelle[] = {
 #include "assets/bilder_clips.inc"
 #include "assets/bilder_symbole.inc"
+#include "assets/bilder_ziffern.inc"
 };
 
 // Id of a fixed picture name; an unknown name does not compile.

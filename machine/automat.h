@@ -14,6 +14,7 @@
 #include "machine/felder.h"
 #include "machine/schrittfolge.h"
 #include "machine/tonbank.h"
+#include "machine/ziffern.h"
 #include "platform/schnittstellen.h"
 #include "platform/szene.h"
 
@@ -82,6 +83,9 @@ public:
     bild_nr knopf_start_blinken_9 = kein_bild;
     bild_nr lichtspiel_sonderspiele_10 = kein_bild;
     bild_nr risiko_automatik_11 = kein_bild;
+
+    // The digit pictures of the special-game and credit displays (step 4).
+    ziffernanzeigen ziffern;
 
 private:
     struct timer {
