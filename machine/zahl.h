@@ -24,6 +24,7 @@ class ganz {
 public:
     constexpr ganz() = default;
     constexpr ganz(int32_t v) : wert_(v) {}
+    ganz(double v) : wert_(ganzzahl(v)) {}
     ganz& operator=(int32_t v) { wert_ = v; return *this; }
     ganz& operator=(double v) { wert_ = ganzzahl(v); return *this; }
     ganz& operator+=(int32_t d) {
@@ -31,6 +32,9 @@ public:
         return *this;
     }
     ganz& operator-=(int32_t d) { return *this += static_cast<int32_t>(0u - static_cast<uint32_t>(d)); }
+    // A change by a real amount: the real sum is stored by the store rule.
+    ganz& operator+=(double d) { return *this = static_cast<double>(wert_) + d; }
+    ganz& operator-=(double d) { return *this = static_cast<double>(wert_) - d; }
     ganz& operator++() { return *this += 1; }
     ganz& operator--() { return *this -= 1; }
     constexpr operator int32_t() const { return wert_; }

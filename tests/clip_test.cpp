@@ -1,0 +1,180 @@
+// Small clips: their own timelines, and the clips the layout puts on the face.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "machine/automat.h"
+#include "platform/kopflos/kopflos.h"
+
+namespace glimmo {
+namespace {
+
+std::vector<int32_t> protokoll;  // frames whose action ran
+
+void merke(automat&, clip& c) { protokoll.push_back(c.frame()); }
+void zurueck_zu_1(automat&, clip& c) { c.springe(1); }
+void vor_zu_4(automat&, clip& c) { c.springe(4); }
+void halt(automat&, clip& c) { c.halte(); }
+
+constexpr frame_aktion nur_merken[] = {{2, merke}};
+constexpr frame_aktion schleife_1_bis_3[] = {{1, merke}, {3, zurueck_zu_1}};
+constexpr frame_aktion ueberspringt_2_und_3[] = {{1, vor_zu_4}, {2, merke}, {3, merke}, {5, merke}};
+constexpr frame_aktion haelt_auf_3[] = {{3, merke}, {3, halt}, {4, merke}};
+
+struct zeitleisten_fall {
+    const char* name;
+    int16_t frames;
+    clip_programm programm;
+    std::vector<int32_t> frame_folge;  // the frame at creation, then after each tick
+    std::vector<int32_t> aktionen;     // frames whose action ran, in order
+};
+
+void PrintTo(const zeitleisten_fall& f, std::ostream* os) { *os << f.name; }
+
+const zeitleisten_fall zeitleisten_faelle[] = {
+    {"ohne_spruenge_immer_wieder_1_bis_F", 4, nur_merken, {1, 2, 3, 4, 1, 2, 3, 4, 1}, {2, 2}},
+    {"ein_frame", 1, {}, {1, 1, 1}, {}},
+    {"sprung_zurueck_macht_schleife", 6, schleife_1_bis_3, {1, 2, 3, 1, 2, 3, 1}, {1, 1, 1}},
+    {"sprung_vor_ueberspringt", 6, ueberspringt_2_und_3, {1, 4, 5, 6, 1, 4, 5}, {5, 5}},
+    {"halt_haelt_den_frame", 6, haelt_auf_3, {1, 2, 3, 3, 3, 3}, {3}},
+};
+
+class clip_zeitleiste : public ::testing::TestWithParam<zeitleisten_fall> {
+protected:
+    void SetUp() override { protokoll.clear(); }
+    kopflos::geraete g;
+    automat a{g.plattform_()};
+};
+
+TEST_P(clip_zeitleiste, spielt_ihre_frames) {
+    const zeitleisten_fall& f = GetParam();
+    clip c(a.bilder().erzeuge(bild_id("freispiel1")), f.frames, f.programm);
+    // Coming into being: frame 1 and its action at once; then one frame a tick.
+    std::vector<int32_t> folge;
+    c.weiter();
+    c.fuehre_aus(a);
+    folge.push_back(c.frame());
+    while (folge.size() < f.frame_folge.size()) {
+        if (c.weiter() != 0) c.fuehre_aus(a);
+        folge.push_back(c.frame());
+    }
+    EXPECT_EQ(folge, f.frame_folge);
+    EXPECT_EQ(protokoll, f.aktionen);
+    EXPECT_EQ(c.frames(), f.frames);
+}
+
+INSTANTIATE_TEST_SUITE_P(clip, clip_zeitleiste, ::testing::ValuesIn(zeitleisten_faelle),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- clips of the machine --------------------------------------------------------------
+
+struct layout_clip {
+    bild_nr automat::*feld;
+    const char* asset;
+};
+
+void PrintTo(const layout_clip& l, std::ostream* os) { *os << l.asset; }
+
+const layout_clip layout_clips[] = {
+    {&automat::button_risiko_rechts, "button_risiko_1"},
+    {&automat::button_risiko_links, "button_risiko_1"},
+    {&automat::button_start_3, "button_start_3"},
+    {&automat::button_start_automatik_4, "button_start_automatik_4"},
+    {&automat::button_stop_5, "button_stop_5"},
+    {&automat::volume_6, "volume_6"},
+    {&automat::gewinn_blinken_7, "gewinn_blinken_7"},
+    {&automat::lichtspiel_win_8, "lichtspiel_win_8"},
+    {&automat::knopf_start_blinken_9, "knopf_start_blinken_9"},
+    {&automat::lichtspiel_sonderspiele_10, "lichtspiel_sonderspiele_10"},
+    {&automat::risiko_automatik_11, "risiko_automatik_11"},
+};
+
+class layout : public ::testing::TestWithParam<layout_clip> {
+protected:
+    kopflos::geraete g;
+    automat a{g.plattform_()};
+};
+
+TEST_P(layout, clip_steht_vor_schritt_1_auf_frame_1) {
+    const layout_clip& l = GetParam();
+    const bild_nr nr = a.*l.feld;
+    ASSERT_TRUE(a.bilder().gibt_es(nr));
+    EXPECT_EQ(bild_info(a.bilder().objekt(nr).asset).name, l.asset);
+    const clip* c = a.clip_von(nr);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(a.schritt(), 0);
+    EXPECT_EQ(c->frame(), 1);
+    EXPECT_EQ(a.bilder().objekt(nr).frame, 1);
+    const auto asset = bild_von(l.asset);
+    ASSERT_TRUE(asset.has_value());
+    EXPECT_EQ(c->frames(), bild_info(*asset).frames) << "the frame count comes with the asset";
+}
+
+TEST_P(layout, clip_geht_einen_frame_pro_takt_und_beginnt_wieder) {
+    const bild_nr nr = a.*GetParam().feld;
+    const clip* c = a.clip_von(nr);
+    ASSERT_NE(c, nullptr);
+    const int32_t f = c->frames();
+    for (int32_t t = 1; t <= f + 1; ++t) {
+        a.takt();
+        EXPECT_EQ(c->frame(), t % f + 1) << "after tick " << t;
+        EXPECT_EQ(a.bilder().objekt(nr).frame, c->frame()) << "the scene shows the clip's frame";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(clip, layout, ::testing::ValuesIn(layout_clips),
+                         [](const auto& info) {
+                             return std::to_string(info.index) + "_" + info.param.asset;
+                         });
+
+TEST(clip_entstehung, zwischen_zwei_takten_sofort_frame_1) {
+    kopflos::geraete g;
+    automat a(g.plattform_());
+    a.takt();
+    const bild_nr nr = a.generateMCByString(bild_id("freispiel1"));
+    const clip* c = a.clip_von(nr);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->frame(), 1);
+    a.takt();
+    EXPECT_EQ(c->frame(), 2);
+}
+
+// Step 1 makes the sound bank. A sound output that makes a clip while a sound
+// loads stands in for a step action that makes one.
+class ton_mit_clip final : public ton_ausgabe {
+public:
+    void lade(klang k) override {
+        if (a && k == klang::close_sound) {
+            schritt = a->schritt();
+            nr = a->generateMCByString(bild_id("freispiel1"));
+        }
+    }
+    void spiele(klang, int32_t, double) override {}
+    void stoppe_alle() override {}
+    void gesamtlautstaerke(double) override {}
+
+    automat* a = nullptr;
+    int32_t schritt = -1;
+    bild_nr nr = kein_bild;
+};
+
+TEST(clip_entstehung, im_schritt_gemacht_laeuft_ab_dem_naechsten_takt) {
+    kopflos::geraete g;
+    ton_mit_clip ton;
+    automat a(plattform{ton, g.zufall, g.speicher_, g.http, g.host});
+    ton.a = &a;
+    a.takt();
+    ASSERT_EQ(ton.schritt, 1) << "made during step 1";
+    const clip* c = a.clip_von(ton.nr);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->frame(), 1) << "the tick that made it does not advance it";
+    a.takt();
+    EXPECT_EQ(c->frame(), 2);
+    a.takt();
+    EXPECT_EQ(c->frame(), 3);
+}
+
+}  // namespace
+}  // namespace glimmo

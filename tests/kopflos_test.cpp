@@ -1,0 +1,336 @@
+// The headless host as a contract: scripts in, `name=value` lines and exit codes out.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/skript.h"
+#include "machine/feldliste.h"
+
+namespace glimmo {
+namespace {
+
+using parameter_liste = std::map<std::string, std::string, std::less<>>;
+
+struct ergebnis {
+    int code;
+    std::string aus, fehler;
+};
+
+ergebnis lauf(kopflos_lauf& l, const std::string& skript) {
+    std::istringstream ein(skript);
+    std::ostringstream aus, fehler;
+    const int code = l.fuehre_aus(ein, aus, fehler);
+    return {code, aus.str(), fehler.str()};
+}
+
+ergebnis lauf(const std::string& skript, parameter_liste parameter = {}) {
+    kopflos_lauf l(std::move(parameter));
+    return lauf(l, skript);
+}
+
+// One line through the host; its output, and the line must be taken.
+std::string zeile(kopflos_lauf& l, const std::string& text) {
+    std::ostringstream aus;
+    std::string meldung;
+    EXPECT_EQ(l.zeile(text, aus, meldung), kopflos_lauf::ende_ok) << text << ": " << meldung;
+    return aus.str();
+}
+
+TEST(kopflos, schritt_vor_und_nach_takten) {
+    const ergebnis e = lauf("step\ntick 3\nstep\ntick\nstep\n");
+    EXPECT_EQ(e.code, 0);
+    EXPECT_EQ(e.aus, "step=0\nentered=0\nstep=3\nentered=3\nstep=4\nentered=4\n");
+    EXPECT_EQ(e.fehler, "");
+}
+
+TEST(kopflos, kommentare_und_leere_zeilen) {
+    const ergebnis e = lauf("# start\n\n   \ntick 2   # two ticks\nstep\n");
+    EXPECT_EQ(e.code, 0);
+    EXPECT_EQ(e.aus, "step=2\nentered=2\n");
+}
+
+TEST(kopflos, print_zaehler_ohne_maske_und_zahlen_ohne_exponent) {
+    const ergebnis e = lauf(
+        "tick\n"
+        "print coins sonderspiele depot vol auszahlquote ver w_coinse\n"
+        "set vol 0.6\n"
+        "set spiele 1e21\n"
+        "set risiko_vorgabe 0.0001\n"
+        "set jackpot -2.5\n"
+        "print vol spiele risiko_vorgabe jackpot\n");
+    EXPECT_EQ(e.code, 0) << e.fehler;
+    EXPECT_EQ(e.aus,
+              "coins=1000\nsonderspiele=0\ndepot=0\nvol=30\nauszahlquote=100\nver=V2.05\n"
+              "w_coinse=0.9\n"
+              "vol=0.6\nspiele=1000000000000000000000\nrisiko_vorgabe=0.0001\njackpot=-2.5\n");
+}
+
+TEST(kopflos, set_zahl_text_und_zaehler) {
+    kopflos_lauf l;
+    const ergebnis e = lauf(l,
+                            "tick\n"
+                            "set counter 2.9\n"
+                            "set pot_line_1 -1\n"
+                            "set w1 \"pot\"\n"
+                            "set kundenid \"ab cd\"\n"
+                            "set blinken \"\"\n"
+                            "set coins 500\n"
+                            "set sonderspiele +12\n"
+                            "print counter pot_line_1 w1 kundenid blinken coins sonderspiele\n");
+    EXPECT_EQ(e.code, 0) << e.fehler;
+    EXPECT_EQ(e.aus,
+              "counter=2\npot_line_1=-1\nw1=pot\nkundenid=ab cd\nblinken=\ncoins=500\n"
+              "sonderspiele=12\n");
+    EXPECT_EQ(l.maschine().coins.gehalten(), 500 + zaehler_maske) << "set outright: plus the mask";
+    EXPECT_EQ(l.maschine().sonderspiele.gehalten(), 12 + zaehler_maske);
+}
+
+int timer_laeufe = 0;
+
+TEST(kopflos, ms_laesst_den_timer_nur_laufen_wenn_er_faellig_ist) {
+    kopflos_lauf l;
+    timer_laeufe = 0;
+    l.maschine().starte_timer(120, [](automat&) { ++timer_laeufe; });
+    zeile(l, "ms 119");
+    EXPECT_EQ(timer_laeufe, 0);
+    zeile(l, "ms 1");
+    EXPECT_EQ(timer_laeufe, 1);
+    zeile(l, "ms 0");
+    EXPECT_EQ(timer_laeufe, 1);
+    zeile(l, "ms 239");  // 359 ms
+    EXPECT_EQ(timer_laeufe, 2);
+    zeile(l, "ms 1");
+    EXPECT_EQ(timer_laeufe, 3);
+    // Ticks move the clock too, a thirtieth of a second each.
+    zeile(l, "tick 3");  // 460 ms
+    EXPECT_EQ(timer_laeufe, 3);
+    zeile(l, "tick 1");  // 493 ms
+    EXPECT_EQ(timer_laeufe, 4);
+}
+
+TEST(kopflos, until_erreicht_den_schritt) {
+    const ergebnis e = lauf("until 5\nstep\nuntil 9 4\nstep\n");
+    EXPECT_EQ(e.code, 0) << e.fehler;
+    EXPECT_EQ(e.aus, "step=5\nentered=5\nstep=9\nentered=9\n");
+}
+
+TEST(kopflos, until_laeuft_aus) {
+    kopflos_lauf l;
+    const ergebnis e = lauf(l, "tick 5\nuntil 3 10\nstep\n");
+    EXPECT_EQ(e.code, 3);
+    EXPECT_EQ(e.aus, "") << "the script ends at the line that ran out";
+    EXPECT_EQ(e.fehler, "glimmo-headless: line 2: until 3: not entered within 10 ticks\n");
+    EXPECT_EQ(l.maschine().schritt(), 15);
+}
+
+TEST(kopflos, until_tickt_mindestens_einmal) {
+    const ergebnis e = lauf("until 5\nuntil 5 3\n");
+    EXPECT_EQ(e.code, 3) << "standing on the step is not reaching it";
+}
+
+TEST(kopflos, zufall_erst_die_warteschlange_dann_die_saat) {
+    kopflos_lauf l;
+    zeile(l, "seed 7");
+    zeile(l, "zufall 0.25 0.75");
+    zeile(l, "zufall 0");
+    zufall_quelle& z = l.geraete().zufall;
+    EXPECT_EQ(z.naechste(), 0.25);
+    EXPECT_EQ(z.naechste(), 0.75);
+    EXPECT_EQ(z.naechste(), 0.0);
+    kopflos::zufall_folge gleiche_saat(7);
+    for (int i = 0; i < 5; ++i) {
+        const double u = z.naechste();
+        EXPECT_EQ(u, gleiche_saat.naechste());
+        EXPECT_TRUE(u >= 0 && u < 1) << u;
+    }
+}
+
+TEST(kopflos, gleiche_saat_gleiche_folge) {
+    kopflos_lauf a, b, c;
+    zeile(a, "seed 42");
+    zeile(b, "seed 42");
+    zeile(c, "seed 43");
+    std::vector<double> fa, fb, fc;
+    for (int i = 0; i < 8; ++i) {
+        fa.push_back(a.geraete().zufall.naechste());
+        fb.push_back(b.geraete().zufall.naechste());
+        fc.push_back(c.geraete().zufall.naechste());
+    }
+    EXPECT_EQ(fa, fb);
+    EXPECT_NE(fa, fc);
+    // Seeding again starts the sequence again.
+    zeile(a, "seed 42");
+    EXPECT_EQ(a.geraete().zufall.naechste(), fa[0]);
+}
+
+TEST(kopflos, sounds_nur_neue_ereignisse_in_ihrer_reihenfolge) {
+    kopflos_lauf l;
+    zeile(l, "tick");
+    EXPECT_EQ(zeile(l, "sounds"), "") << "making the bank plays nothing";
+    tonbank& t = l.maschine().toene();
+    t.spiele(klang::coinse);
+    t.ton_schleife(klang::win_20);
+    t.ton_stopp();
+    t.gesamtlautstaerke(30);
+    t.spiele(klang::House_is_it);
+    EXPECT_EQ(zeile(l, "sounds"),
+              "play=coinse\nloop=win_20\nstop=all\nmaster=0.6\nplay=House_is_it\n");
+    EXPECT_EQ(zeile(l, "sounds"), "");
+    t.spiele(klang::lose);
+    EXPECT_EQ(zeile(l, "sounds"), "play=lose\n");
+}
+
+TEST(kopflos, trace_zeigt_jeden_betretenen_schritt) {
+    kopflos_lauf l;
+    const ergebnis e = lauf(l, "trace on\ntick 3\ntrace off\ntick 2\ntrace on\nuntil 8\nstep\n");
+    EXPECT_EQ(e.code, 0) << e.fehler;
+    EXPECT_EQ(e.aus, "trace=1\ntrace=2\ntrace=3\ntrace=6\ntrace=7\ntrace=8\nstep=8\nentered=8\n");
+    l.maschine().halte();
+    EXPECT_EQ(zeile(l, "tick 2"), "") << "no step is entered while the sequence halts";
+}
+
+TEST(kopflos, frame_eines_layout_clips) {
+    const ergebnis e = lauf(
+        "frame button_start_3 volume_6 risiko_automatik_11\n"
+        "tick 2\n"
+        "frame button_start_3 volume_6\n"
+        "tick 3\n"
+        "frame risiko_automatik_11\n");
+    EXPECT_EQ(e.code, 0) << e.fehler;
+    EXPECT_EQ(e.aus,
+              "button_start_3=1\nvolume_6=1\nrisiko_automatik_11=1\n"
+              "button_start_3=3\nvolume_6=1\n"
+              "risiko_automatik_11=2\n");
+}
+
+TEST(kopflos, kundenid_aus_dem_parameter) {
+    EXPECT_EQ(lauf("print kundenid\ntick\nprint kundenid\n", {{"kundenid", "4711"}}).aus,
+              "kundenid=4711\nkundenid=4711\n");
+    EXPECT_EQ(lauf("tick\nprint kundenid\n").aus, "kundenid=\n");
+}
+
+// A line the host cannot take: exit 2, its number and a message on the error
+// stream, and nothing after it runs.
+struct fehler_fall {
+    const char* name;
+    const char* zeile;
+    const char* meldung;
+};
+
+void PrintTo(const fehler_fall& f, std::ostream* os) { *os << f.zeile; }
+
+const fehler_fall fehler_faelle[] = {
+    {"unbekannter_befehl", "bogus 1", "unknown command bogus"},
+    {"unbekanntes_feld_print", "print coins nosuch", "no field named nosuch"},
+    {"unbekanntes_feld_set", "set nosuch 1", "no field named nosuch"},
+    {"unbekannter_handler", "press rssNope", "no click handler named rssNope in this build"},
+    {"unbekannte_steuerung", "pointer press nosuch 3",
+     "no pointer control named nosuch in this build"},
+    {"zahl_in_textfeld", "set w1 5", "w1 does not take a number"},
+    {"text_in_zahlfeld", "set coins \"x\"", "coins does not take a text"},
+    {"weder_zahl_noch_text", "set coins abc", "set: not a number or a text in double quotes: abc"},
+    {"offener_text", "set w1 \"pot", "unterminated text"},
+    {"unbekanntes_bild", "frame nosuch", "no picture named nosuch on the face"},
+    {"tick_keine_zahl", "tick x", "usage: tick [N]"},
+    {"tick_negativ", "tick -1", "usage: tick [N]"},
+    {"ms_negativ", "ms -5", "usage: ms N"},
+    {"zufall_ausserhalb", "zufall 0.5 1", "zufall: not in [0, 1): 1"},
+    {"until_schritt_0", "until 0", "until: no step 0"},
+    {"until_nach_dem_letzten", "until 1481", "until: no step 1481"},
+    {"trace_weder_noch", "trace maybe", "usage: trace on|off"},
+    {"seed_keine_zahl", "seed x", "usage: seed N"},
+};
+
+class kopflos_fehler : public ::testing::TestWithParam<fehler_fall> {};
+
+TEST_P(kopflos_fehler, exit_2_mit_zeilennummer) {
+    const fehler_fall& f = GetParam();
+    const ergebnis e = lauf(std::string("step\n") + f.zeile + "\nstep\n");
+    EXPECT_EQ(e.code, 2);
+    EXPECT_EQ(e.fehler, std::string("glimmo-headless: line 2: ") + f.meldung + "\n");
+    EXPECT_EQ(e.aus, "step=0\nentered=0\n") << "the lines before it ran, none after it";
+}
+
+INSTANTIATE_TEST_SUITE_P(kopflos, kopflos_fehler, ::testing::ValuesIn(fehler_faelle),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- the real program ----------------------------------------------------------------
+
+std::string lies_datei(const std::string& pfad) {
+    std::ifstream f(pfad);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+ergebnis programm(const std::string& optionen, const std::string& skript, bool ueber_stdin) {
+    static int nummer = 0;
+    const std::string basis = ::testing::TempDir() + "glimmo_kopflos_" +
+                              std::to_string(::getpid()) + "_" + std::to_string(++nummer);
+    const std::string skript_datei = basis + ".skript";
+    const std::string aus = basis + ".aus", fehler = basis + ".fehler";
+    std::ofstream(skript_datei) << skript;
+    const std::string befehl = std::string("'") + GLIMMO_HEADLESS_EXE + "' " + optionen +
+                               (ueber_stdin ? " < '" : " '") + skript_datei + "' > '" + aus +
+                               "' 2> '" + fehler + "'";
+    const int status = std::system(befehl.c_str());
+    ergebnis e{WIFEXITED(status) ? WEXITSTATUS(status) : -1, lies_datei(aus), lies_datei(fehler)};
+    std::remove(skript_datei.c_str());
+    std::remove(aus.c_str());
+    std::remove(fehler.c_str());
+    return e;
+}
+
+struct programm_fall {
+    const char* name;
+    const char* optionen;
+    const char* skript;
+    bool ueber_stdin;
+    int code;
+    const char* aus;
+    const char* fehler_enthaelt;  // "" for an empty error stream
+};
+
+void PrintTo(const programm_fall& f, std::ostream* os) { *os << f.name; }
+
+const programm_fall programm_faelle[] = {
+    {"ende_0", "", "tick 3\nstep\nprint coins\n", false, 0, "step=3\nentered=3\ncoins=1000\n", ""},
+    {"skript_von_stdin", "", "tick 2\nstep\n", true, 0, "step=2\nentered=2\n", ""},
+    {"zeile_falsch_ende_2", "", "step\nbogus\nstep\n", false, 2, "step=0\nentered=0\n",
+     "line 2: unknown command bogus"},
+    {"until_laeuft_aus_ende_3", "", "tick\nuntil 9 4\nstep\n", false, 3, "",
+     "line 2: until 9: not entered within 4 ticks"},
+    {"param_kundenid", "--param kundenid=4711", "tick\nprint kundenid\n", false, 0,
+     "kundenid=4711\n", ""},
+    {"param_ohne_gleich", "--param kundenid", "step\n", false, 2, "", "--param needs NAME=VALUE"},
+    {"unbekannte_option", "--bogus", "step\n", false, 2, "", "unknown option --bogus"},
+};
+
+class kopflos_programm : public ::testing::TestWithParam<programm_fall> {};
+
+TEST_P(kopflos_programm, ende_und_ausgabe) {
+    const programm_fall& f = GetParam();
+    const ergebnis e = programm(f.optionen, f.skript, f.ueber_stdin);
+    EXPECT_EQ(e.code, f.code) << e.fehler;
+    EXPECT_EQ(e.aus, f.aus);
+    if (*f.fehler_enthaelt == '\0') {
+        EXPECT_EQ(e.fehler, "");
+    } else {
+        EXPECT_NE(e.fehler.find(f.fehler_enthaelt), std::string::npos) << e.fehler;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(kopflos, kopflos_programm, ::testing::ValuesIn(programm_faelle),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace glimmo
