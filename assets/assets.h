@@ -51,6 +51,8 @@ std::optional<klang> klang_von(std::string_view name);
 inline constexpr bild_asset bild_tabelle[] = {
 #include "assets/bilder_clips.inc"
 #include "assets/bilder_symbole.inc"
+#include "assets/bilder_gesicht.inc"
+#include "assets/bilder_walzenfenster.inc"
 };
 
 // Id of a fixed picture name; an unknown name does not compile.

@@ -12,6 +12,7 @@
 #include "assets/assets.h"
 #include "machine/clip.h"
 #include "machine/felder.h"
+#include "machine/gesicht.h"
 #include "machine/schrittfolge.h"
 #include "machine/tonbank.h"
 #include "platform/schnittstellen.h"
@@ -82,6 +83,9 @@ public:
     bild_nr knopf_start_blinken_9 = kein_bild;
     bild_nr lichtspiel_sonderspiele_10 = kein_bild;
     bild_nr risiko_automatik_11 = kein_bild;
+
+    // Every picture of the face made at steps 2 and 3, by name.
+    gesicht face;
 
 private:
     struct timer {
