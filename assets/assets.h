@@ -52,6 +52,8 @@ inline constexpr bild_asset bild_tabelle[] = {
 #include "assets/bilder_clips.inc"
 #include "assets/bilder_symbole.inc"
 #include "assets/bilder_ziffern.inc"
+#include "assets/bilder_gesicht.inc"
+#include "assets/bilder_walzenfenster.inc"
 };
 
 // Id of a fixed picture name; an unknown name does not compile.

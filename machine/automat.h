@@ -12,6 +12,7 @@
 #include "assets/assets.h"
 #include "machine/clip.h"
 #include "machine/felder.h"
+#include "machine/gesicht.h"
 #include "machine/schrittfolge.h"
 #include "machine/tonbank.h"
 #include "machine/ziffern.h"
@@ -86,6 +87,9 @@ public:
 
     // The digit pictures of the special-game and credit displays (step 4).
     ziffernanzeigen ziffern;
+
+    // Every picture of the face made at steps 2 and 3, by name.
+    gesicht face;
 
 private:
     struct timer {

@@ -1,6 +1,7 @@
 #include "machine/schritte.h"
 
 #include "machine/bedienung.h"
+#include "machine/gesicht.h"
 
 namespace glimmo {
 
@@ -13,7 +14,7 @@ const schritt_tabelle& die_schritt_tabelle() {
     return tabelle;
 }
 
-clip_programm clip_programm_fuer(asset_id) { return {}; }
+clip_programm clip_programm_fuer(asset_id asset) { return gesicht_clip_programm(asset); }
 
 std::span<const klick_handler> klick_handler_liste() { return {}; }
 std::span<const zeiger_steuerung> zeiger_steuerungen() { return {}; }
