@@ -11,6 +11,7 @@
 
 #include "assets/assets.h"
 #include "machine/clip.h"
+#include "machine/einstellungen.h"
 #include "machine/felder.h"
 #include "machine/gesicht.h"
 #include "machine/schrittfolge.h"
@@ -71,6 +72,11 @@ public:
     // The live clip shown by the picture, or nullptr.
     const clip* clip_von(bild_nr nr) const;
     const std::deque<clip>& clips() const { return clips_; }
+
+    // The click handlers act from step 3 on, once attached.
+    bool handler_angehaengt = false;
+    // The settings window, made at step 6.
+    einstellungsfenster einstellungen;
 
     // Clips the layout places on the face when the machine is made.
     bild_nr button_risiko_rechts = kein_bild;

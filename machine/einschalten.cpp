@@ -1,10 +1,19 @@
-// Start-up: the steps from power-on to the first idle pass.
+// Start-up: steps 1 to 31, from power-on to the first idle pass. Web steps act
+// only in the web editions (io 0 or 1); in the local-store edition they only
+// take their tick.
 #include "machine/automat.h"
+#include "machine/einstellungen.h"
+#include "machine/gesicht.h"
+#include "machine/lokaler_speicher.h"
 #include "machine/schritte.h"
+#include "machine/walzenfenster.h"
+#include "machine/ziffern.h"
 
 namespace glimmo {
 
 namespace {
+
+bool web(const automat& a) { return a.io == 0 || a.io == 1; }
 
 // Step 1: the sound bank, then every default.
 void grundstellung(automat& a) {
@@ -12,8 +21,59 @@ void grundstellung(automat& a) {
     a.grundwerte();
 }
 
+// Step 2: the face; then, in the local-store edition, the store read.
+void aufbau_gesicht(automat& a) {
+    baue_gesicht(a);
+    if (a.io > 1) speicher_lesen(a);
+}
+
+// Step 3: the click handlers, then the reel backgrounds, reel window and windows.
+void aufbau_walzen(automat& a) {
+    a.handler_angehaengt = true;
+    baue_walzenfenster(a);
+}
+
+// Step 4: the digit displays, every digit hidden.
+void aufbau_ziffern(automat& a) { ziffern_aufbau(a); }
+
+// Step 6: the settings window, above everything built so far, held closed by its own loop.
+void aufbau_einstellungen(automat& a) { einstellungen_aufbau(a); }
+
+// Step 20: the closing wait of the web editions starts.
+void zeitgeber_web(automat& a) {
+    if (!web(a)) return;
+    a.tmp = 12;
+}
+
+// Step 23: one pass of the closing wait less.
+void warten_zaehlen(automat& a) {
+    if (web(a)) a.tmp -= 1;
+}
+
+// Step 24: the closing wait loops while passes are left.
+void warten_schleife(automat& a) {
+    if (web(a) && a.tmp > 0) a.springe(23);
+}
+
+// Step 25: the loading window closes (where there is one).
+void laden_schliessen(automat& a) { a.fenster_laden_schliessen = 1; }
+
+// Step 31: the display refresh, every 120 ms.
+void anzeige_starten(automat& a) { a.starte_timer(120, d_coin); }
+
 }  // namespace
 
-void einschalten_schritte(schritt_tabelle& t) { t[1] = grundstellung; }
+void einschalten_schritte(schritt_tabelle& t) {
+    t[1] = grundstellung;
+    t[2] = aufbau_gesicht;
+    t[3] = aufbau_walzen;
+    t[4] = aufbau_ziffern;
+    t[6] = aufbau_einstellungen;
+    t[20] = zeitgeber_web;
+    t[23] = warten_zaehlen;
+    t[24] = warten_schleife;
+    t[25] = laden_schliessen;
+    t[31] = anzeige_starten;
+}
 
 }  // namespace glimmo

@@ -1,7 +1,11 @@
 #include "machine/schritte.h"
 
+#include <algorithm>
+
 #include "machine/bedienung.h"
+#include "machine/einstellungen.h"
 #include "machine/gesicht.h"
+#include "machine/knoepfe.h"
 
 namespace glimmo {
 
@@ -9,14 +13,30 @@ const schritt_tabelle& die_schritt_tabelle() {
     static const schritt_tabelle tabelle = [] {
         schritt_tabelle t{};
         einschalten_schritte(t);
+        leerlauf_schritte(t);
         return t;
     }();
     return tabelle;
 }
 
-clip_programm clip_programm_fuer(asset_id asset) { return gesicht_clip_programm(asset); }
+clip_programm clip_programm_fuer(asset_id asset) {
+    for (clip_programm (*quelle)(asset_id) :
+         {knopf_clip_programm, einstellungen_clip_programm, gesicht_clip_programm})
+        if (clip_programm p = quelle(asset); !p.empty()) return p;
+    return {};
+}
 
-std::span<const klick_handler> klick_handler_liste() { return {}; }
-std::span<const zeiger_steuerung> zeiger_steuerungen() { return {}; }
+std::span<const klick_handler> klick_handler_liste() {
+    static const auto liste = [] {
+        std::array<klick_handler, 10> l{};
+        auto panel = panel_handler_liste();
+        auto fenster = einstellungen_handler();
+        std::copy(panel.begin(), panel.end(), l.begin());
+        std::copy(fenster.begin(), fenster.end(), l.begin() + static_cast<std::ptrdiff_t>(panel.size()));
+        GLIMMO_PRUEFE(panel.size() + fenster.size() == l.size(), "handler list size");
+        return l;
+    }();
+    return liste;
+}
 
 }  // namespace glimmo

@@ -6,5 +6,6 @@
 namespace glimmo {
 
 void einschalten_schritte(schritt_tabelle& t);  // steps 1-31
+void leerlauf_schritte(schritt_tabelle& t);     // steps 32-35
 
 }  // namespace glimmo

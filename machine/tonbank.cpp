@@ -25,7 +25,11 @@ void tonbank::ton_schleife(klang k) {
 void tonbank::ton_stopp() { aus_.stoppe_alle(); }
 
 void tonbank::gesamtlautstaerke(double vol) {
-    pegel_ = vol / 50.0;
+    // The master-volume clip sets the level on every pass; only a change reaches the output.
+    const double pegel = vol / 50.0;
+    if (gesetzt_ && pegel == pegel_) return;
+    pegel_ = pegel;
+    gesetzt_ = true;
     aus_.gesamtlautstaerke(pegel_);
 }
 

@@ -36,6 +36,7 @@ private:
     std::array<double, klang_anzahl> w_{};
     bool gemacht_ = false;
     double pegel_ = 1.0;
+    bool gesetzt_ = false;
 };
 
 }  // namespace glimmo

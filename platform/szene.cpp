@@ -21,7 +21,10 @@ bild_nr szene::erzeuge(asset_id asset) {
         nr = static_cast<bild_nr>(objekte_.size());
         objekte_.emplace_back();
     }
-    objekte_[static_cast<size_t>(nr)] = bild{asset, 0, 0, true, true, 1};
+    bild& b = objekte_[static_cast<size_t>(nr)];
+    b = bild{};
+    b.asset = asset;
+    b.lebt = true;
     ordnung_.push_back(nr);
     return nr;
 }
@@ -46,6 +49,28 @@ void szene::zeige(bild_nr nr, bool im_bild) {
 
 void szene::setze_frame(bild_nr nr, int16_t frame) {
     if (gibt_es(nr)) objekte_[static_cast<size_t>(nr)].frame = frame;
+}
+
+void szene::als_teil(bild_nr nr, bild_nr clip, int16_t von, int16_t bis) {
+    if (!gibt_es(nr)) return;
+    bild& b = objekte_[static_cast<size_t>(nr)];
+    b.teil_von = clip;
+    b.von_frame = von;
+    b.bis_frame = bis;
+}
+
+void szene::setze_text(bild_nr nr, std::string_view text) {
+    if (gibt_es(nr)) objekte_[static_cast<size_t>(nr)].text.assign(text);
+}
+
+bool szene::gezeigt(bild_nr nr) const {
+    if (!gibt_es(nr)) return false;
+    const bild& b = objekt(nr);
+    if (!b.im_bild) return false;
+    if (b.teil_von == kein_bild) return true;
+    if (!gezeigt(b.teil_von)) return false;
+    const int16_t f = objekt(b.teil_von).frame;
+    return f >= b.von_frame && f <= b.bis_frame;
 }
 
 int32_t szene::tiefe(bild_nr nr) const {

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "assets/assets.h"
@@ -19,6 +21,11 @@ struct bild {
     bool im_bild = true;     // in view (shown) or moved out of view
     bool lebt = false;       // false once removed
     int16_t frame = 1;       // current frame (clips), 1 for a plain picture
+    // A part of a clip's pictures: seen only while that clip stands on a frame
+    // from `von_frame` to `bis_frame`.
+    bild_nr teil_von = -1;
+    int16_t von_frame = 0, bis_frame = 0;
+    std::string text;        // a text field's text ("" for a picture)
 };
 
 class szene {
@@ -33,10 +40,14 @@ public:
     void einfuegen(bild_nr nr, size_t tiefe);
     void entferne(bild_nr nr);
     void setze_frame(bild_nr nr, int16_t frame);
+    // Makes the object a part of clip `clip`'s frames von..bis.
+    void als_teil(bild_nr nr, bild_nr clip, int16_t von, int16_t bis);
+    void setze_text(bild_nr nr, std::string_view text);
 
     bool gibt_es(bild_nr nr) const;
     const bild& objekt(bild_nr nr) const { return objekte_[static_cast<size_t>(nr)]; }
-    bool gezeigt(bild_nr nr) const { return gibt_es(nr) && objekt(nr).im_bild; }
+    // In view, and for a part, its clip in view on one of the part's frames.
+    bool gezeigt(bild_nr nr) const;
     // Draw position (0 = bottom), -1 for no object.
     int32_t tiefe(bild_nr nr) const;
 

@@ -50,7 +50,7 @@ protected:
 
 TEST_P(clip_zeitleiste, spielt_ihre_frames) {
     const zeitleisten_fall& f = GetParam();
-    clip c(a.bilder().erzeuge(bild_id("freispiel1")), f.frames, f.programm);
+    clip c(a.bilder().erzeuge(bild_id("freispiel")), f.frames, f.programm);
     // Coming into being: frame 1 and its action at once; then one frame a tick.
     std::vector<int32_t> folge;
     c.weiter();
@@ -133,7 +133,7 @@ TEST(clip_entstehung, zwischen_zwei_takten_sofort_frame_1) {
     kopflos::geraete g;
     automat a(g.plattform_());
     a.takt();
-    const bild_nr nr = a.generateMCByString(bild_id("freispiel1"));
+    const bild_nr nr = a.generateMCByString(bild_id("freispiel"));
     const clip* c = a.clip_von(nr);
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->frame(), 1);
@@ -148,7 +148,7 @@ public:
     void lade(klang k) override {
         if (a && k == klang::close_sound) {
             schritt = a->schritt();
-            nr = a->generateMCByString(bild_id("freispiel1"));
+            nr = a->generateMCByString(bild_id("freispiel"));
         }
     }
     void spiele(klang, int32_t, double) override {}
