@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "machine/bedienung.h"
+#include "machine/bildnamen.h"
 #include "machine/feldliste.h"
 
 namespace glimmo {
@@ -183,8 +184,9 @@ int kopflos_lauf::zeile(const std::string& text, std::ostream& aus, std::string&
         std::ostringstream puffer;
         for (size_t i = 1; i <= n; ++i) {
             const std::string name = befehl == "lamp" ? w[i] + "_on" : w[i];
-            const auto id = bild_von(name);
-            const bild_nr nr = id ? a.bilder().letztes_von(*id) : kein_bild;
+            bild_nr nr = bild_mit_namen(a, name);
+            if (nr == kein_bild && befehl != "lamp")  // any picture, by its asset's name
+                if (const auto id = bild_von(name)) nr = a.bilder().letztes_von(*id);
             if (nr == kein_bild)
                 return falsch((befehl == "lamp" ? "no lamp named " : "no picture named ") + w[i] +
                               " on the face");
