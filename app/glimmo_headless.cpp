@@ -10,6 +10,7 @@
 int main(int argc, char** argv) {
     std::map<std::string, std::string, std::less<>> parameter;
     std::string skript_datei;
+    std::string store;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--param" && i + 1 < argc) {
@@ -21,8 +22,7 @@ int main(int argc, char** argv) {
             }
             parameter[p.substr(0, gleich)] = p.substr(gleich + 1);
         } else if (arg == "--store" && i + 1 < argc) {
-            std::cerr << "glimmo-headless: --store: this build has no store file yet\n";
-            return 2;
+            store = argv[++i];
         } else if (!arg.empty() && arg[0] == '-' && arg != "-") {
             std::cerr << "glimmo-headless: unknown option " << arg << '\n'
                       << "usage: glimmo-headless [--store FILE] [--param NAME=VALUE]... [SCRIPT]\n";
@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    glimmo::kopflos_lauf lauf(std::move(parameter));
+    glimmo::kopflos_lauf lauf(std::move(parameter), store);
     if (skript_datei.empty() || skript_datei == "-") return lauf.fuehre_aus(std::cin, std::cout, std::cerr);
     std::ifstream datei(skript_datei);
     if (!datei) {

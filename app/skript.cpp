@@ -9,6 +9,7 @@
 #include "machine/bedienung.h"
 #include "machine/bildnamen.h"
 #include "machine/feldliste.h"
+#include "platform/speicher_datei.h"
 
 namespace glimmo {
 
@@ -53,9 +54,13 @@ const char* ton_name(klang k) { return klang_name(k).data(); }
 
 }  // namespace
 
-kopflos_lauf::kopflos_lauf(std::map<std::string, std::string, std::less<>> parameter) {
+kopflos_lauf::kopflos_lauf(std::map<std::string, std::string, std::less<>> parameter,
+                           const std::string& store_datei) {
     geraete_.host.parameter = std::move(parameter);
-    automat_ = std::make_unique<automat>(geraete_.plattform_());
+    if (!store_datei.empty()) datei_ = std::make_unique<speicher_datei>(store_datei);
+    speicher& sp = datei_ ? *datei_ : static_cast<speicher&>(geraete_.speicher_);
+    automat_ = std::make_unique<automat>(
+        plattform{geraete_.ton, geraete_.zufall, sp, geraete_.http, geraete_.host});
 }
 
 int64_t kopflos_lauf::jetzt_us() const {
@@ -217,7 +222,9 @@ int kopflos_lauf::zeile(const std::string& text, std::ostream& aus, std::string&
         }
     } else if (befehl == "store") {
         if (n != 0) return falsch("usage: store");
-        for (const auto& [schluessel, wert] : geraete_.speicher_.werte) {
+        const speicher& sp = automat_->geraete().speicher_;
+        for (const std::string& schluessel : sp.schluessel()) {
+            const speicher_wert wert = sp.lies(schluessel);
             aus << schluessel << '=';
             if (const double* d = std::get_if<double>(&wert)) aus << zahl_text(*d);
             else if (const std::string* s = std::get_if<std::string>(&wert)) aus << *s;

@@ -23,7 +23,9 @@ public:
     // Ticks per second of the simulated clock.
     static constexpr int64_t takte_pro_sekunde = 30;
 
-    explicit kopflos_lauf(std::map<std::string, std::string, std::less<>> parameter = {});
+    // With `store_datei`, the local store is that file; otherwise an empty one in memory.
+    explicit kopflos_lauf(std::map<std::string, std::string, std::less<>> parameter = {},
+                          const std::string& store_datei = {});
 
     // Runs every line of `skript`; returns the exit code.
     int fuehre_aus(std::istream& skript, std::ostream& aus, std::ostream& fehler);
@@ -38,6 +40,7 @@ private:
     int64_t jetzt_us() const;
 
     kopflos::geraete geraete_;
+    std::unique_ptr<speicher> datei_;  // the store file, when one is named
     std::unique_ptr<automat> automat_;
     int64_t takte_ = 0;
     int64_t extra_us_ = 0;

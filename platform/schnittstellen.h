@@ -45,6 +45,8 @@ public:
     virtual speicher_wert lies(std::string_view schluessel) const = 0;
     virtual void schreibe(std::string_view schluessel, speicher_wert wert) = 0;
     virtual void sichere() = 0;  // flush
+    // Every key that holds an entry, for hosts that list the store.
+    virtual std::vector<std::string> schluessel() const = 0;
 };
 
 // HTTP GET with URL-encoded variables (web editions). Replies arrive later,

@@ -34,6 +34,12 @@ void speicher_ram::schreibe(std::string_view schluessel, speicher_wert wert) {
     werte.insert_or_assign(std::string(schluessel), std::move(wert));
 }
 
+std::vector<std::string> speicher_ram::schluessel() const {
+    std::vector<std::string> s;
+    for (const auto& [k, w] : werte) s.push_back(k);
+    return s;
+}
+
 int32_t http_skript::sende(const std::string& url, const variablen& vars) {
     anfragen.push_back({url, vars});
     const auto id = static_cast<int32_t>(anfragen.size());

@@ -50,6 +50,7 @@ public:
     speicher_wert lies(std::string_view schluessel) const override;
     void schreibe(std::string_view schluessel, speicher_wert wert) override;
     void sichere() override { ++sicherungen; }
+    std::vector<std::string> schluessel() const override;
 
     std::map<std::string, speicher_wert, std::less<>> werte;
     int64_t sicherungen = 0;
