@@ -75,8 +75,7 @@ speicher_datei::speicher_datei(std::string pfad) : pfad_(std::move(pfad)) {
     if (!datei) return;
     std::stringstream inhalt;
     inhalt << datei.rdbuf();
-    werte_ = aus_text(inhalt.str());
-    for (const auto& [schluessel, wert] : werte_) reihenfolge_.push_back(schluessel);
+    for (auto& [schluessel, wert] : aus_text(inhalt.str())) schreibe(schluessel, std::move(wert));
     zuletzt_gesichert_ = inhalt.str();
 }
 
@@ -110,8 +109,8 @@ std::string speicher_datei::als_text(const std::map<std::string, speicher_wert, 
     return text;
 }
 
-std::map<std::string, speicher_wert, std::less<>> speicher_datei::aus_text(std::string_view text) {
-    std::map<std::string, speicher_wert, std::less<>> werte;
+std::vector<std::pair<std::string, speicher_wert>> speicher_datei::aus_text(std::string_view text) {
+    std::vector<std::pair<std::string, speicher_wert>> werte;
     size_t anfang = 0;
     while (anfang < text.size()) {
         const size_t ende = text.find('\n', anfang);
@@ -120,17 +119,18 @@ std::map<std::string, speicher_wert, std::less<>> speicher_datei::aus_text(std::
         anfang = ende + 1;
         const size_t gleich = zeile.find('=');
         if (gleich == std::string_view::npos || gleich == 0) continue;
-        const std::string schluessel(zeile.substr(0, gleich));
+        std::string schluessel(zeile.substr(0, gleich));
         const std::string_view w = zeile.substr(gleich + 1);
         if (w.empty()) {
-            werte[schluessel] = std::monostate{};
+            werte.emplace_back(std::move(schluessel), std::monostate{});
         } else if (w.front() == '"') {
             std::string t;
-            if (text_lesen(w, t)) werte[schluessel] = std::move(t);
+            if (text_lesen(w, t)) werte.emplace_back(std::move(schluessel), std::move(t));
         } else {
             double x = 0;
             auto [e, fehler] = std::from_chars(w.data(), w.data() + w.size(), x);
-            if (fehler == std::errc{} && e == w.data() + w.size()) werte[schluessel] = x;
+            if (fehler == std::errc{} && e == w.data() + w.size())
+                werte.emplace_back(std::move(schluessel), x);
         }
     }
     return werte;

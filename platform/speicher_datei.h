@@ -8,6 +8,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/schnittstellen.h"
@@ -31,7 +32,7 @@ public:
                                 const std::vector<std::string>& reihenfolge);
     // Values from a file's text: lines "key=value" ending in a newline; a line cut
     // off, a number that is not a number, or anything else unreadable is no value.
-    static std::map<std::string, speicher_wert, std::less<>> aus_text(std::string_view text);
+    static std::vector<std::pair<std::string, speicher_wert>> aus_text(std::string_view text);
 
 private:
     std::string pfad_;
