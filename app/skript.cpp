@@ -1,5 +1,6 @@
 #include "app/skript.h"
 
+#include <algorithm>
 #include <charconv>
 #include <istream>
 #include <ostream>
@@ -154,7 +155,8 @@ int kopflos_lauf::zeile(const std::string& text, std::ostream& aus, std::string&
         for (int64_t i = 0; i < k; ++i) ein_takt(aus);
     } else if (befehl == "ms") {
         int64_t ms;
-        if (n != 1 || !ganze_zahl(w[1], ms) || ms < 0) return falsch("usage: ms N");
+        if (n != 1 || !ganze_zahl(w[1], ms) || ms < 0 || ms > 1'000'000'000'000)
+            return falsch("usage: ms N (0 to 10^12)");
         extra_us_ += ms * 1000;
         a.uhr(jetzt_us());
     } else if (befehl == "until") {
@@ -162,7 +164,7 @@ int kopflos_lauf::zeile(const std::string& text, std::ostream& aus, std::string&
         if (n < 1 || n > 2 || !ganze_zahl(w[1], ziel) || (n == 2 && !ganze_zahl(w[2], grenze)))
             return falsch("usage: until STEP [MAX]");
         if (ziel < 1 || ziel > schritt_anzahl) return falsch("until: no step " + w[1]);
-        for (int64_t i = 0; i < grenze; ++i)
+        for (int64_t i = 0; i < std::max<int64_t>(grenze, 1); ++i)
             if (ein_takt(aus) == ziel) return ende_ok;
         meldung = "until " + w[1] + ": not entered within " + std::to_string(grenze) + " ticks";
         return ende_until;
