@@ -19,10 +19,8 @@ bool offen(const automat& a) { return a.bilder().gezeigt(a.einstellungen.fenster
 void knopf_setzen(automat& a, bild_nr knopf, bild_nr label, float y, double wert, double x) {
     a.bilder().platziere(knopf, regler_x + static_cast<float>(x), y);
     a.bilder().platziere(label, regler_x + static_cast<float>(x), y - 34);
-    char text[48];
-    const std::string zahl = zahl_text(wert);
-    const size_t n = std::min(zahl.size(), sizeof text - 2);
-    std::copy_n(zahl.data(), n, text);
+    char text[400];  // the widest number in fixed notation, and its "%"
+    const size_t n = zahl_schreiben(std::span<char>(text, sizeof text - 1), wert).size();
     text[n] = '%';
     a.bilder().setze_text(label, std::string_view(text, n + 1));
 }

@@ -1,5 +1,6 @@
 #include "machine/feldliste.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -106,13 +107,24 @@ const feld_eintrag* finde_feld(std::string_view name) {
     return nullptr;
 }
 
+std::string_view zahl_schreiben(std::span<char> puffer, double x) {
+    auto fest = [&](std::string_view t) {
+        const size_t n = std::min(t.size(), puffer.size());
+        std::copy_n(t.data(), n, puffer.data());
+        return std::string_view(puffer.data(), n);
+    };
+    if (std::isnan(x)) return fest("nan");
+    if (std::isinf(x)) return fest(x > 0 ? "inf" : "-inf");
+    if (x == 0) return fest("0");  // also -0
+    auto [ende, fehler] =
+        std::to_chars(puffer.data(), puffer.data() + puffer.size(), x, std::chars_format::fixed);
+    return fehler == std::errc{} ? std::string_view(puffer.data(), static_cast<size_t>(ende - puffer.data()))
+                                 : std::string_view();
+}
+
 std::string zahl_text(double x) {
-    if (std::isnan(x)) return "nan";
-    if (std::isinf(x)) return x > 0 ? "inf" : "-inf";
-    if (x == 0) return "0";  // also -0
     char puffer[400];
-    auto [ende, fehler] = std::to_chars(puffer, puffer + sizeof puffer, x, std::chars_format::fixed);
-    return fehler == std::errc{} ? std::string(puffer, ende) : std::string();
+    return std::string(zahl_schreiben(puffer, x));
 }
 
 std::string feld_text(const automat& a, const feld_eintrag& f) {

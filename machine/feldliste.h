@@ -33,5 +33,7 @@ bool feld_setzen(automat& a, const feld_eintrag& f, const std::string& text);
 
 // A number in fixed notation, ignoring the locale: "1000", "0.6", never "1e+03".
 std::string zahl_text(double x);
+// The same into a buffer, without allocating; the text written (cut to the buffer).
+std::string_view zahl_schreiben(std::span<char> puffer, double x);
 
 }  // namespace glimmo
