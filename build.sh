@@ -2,10 +2,12 @@
 # Sets up, builds and runs glimmo on a Debian 12 machine.
 #   ./build.sh test   install what is missing, build, run every test
 #   ./build.sh bench  build in Release and run the benchmarks
+#   ./build.sh play   install what is missing, build in Release and start the game
 set -euo pipefail
 cd "$(dirname "$0")"
 
-pakete=(cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev)
+pakete=(cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
+        libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core)
 
 installiere() {
     local fehlend=()
@@ -35,8 +37,14 @@ bench)
     cmake --build build-rel -j "$jobs" --target glimmo_bench
     ./build-rel/glimmo_bench
     ;;
+play)
+    installiere
+    cmake -S . -B build-rel -DCMAKE_BUILD_TYPE=Release -DGLIMMO_TESTS=OFF
+    cmake --build build-rel -j "$jobs" --target glimmo
+    exec ./build-rel/glimmo "${@:2}"
+    ;;
 *)
-    echo "usage: ./build.sh test|bench" >&2
+    echo "usage: ./build.sh test|bench|play" >&2
     exit 2
     ;;
 esac

@@ -1,0 +1,233 @@
+// glimmo [--param NAME=VALUE]... [--assets DIR] [--ticks N] [--screenshot FILE]
+// The game a person plays: the machine in a window, with sound, at 30 ticks a
+// second. --ticks runs N ticks as fast as it can on a simulated clock and ends;
+// --screenshot then writes the face to FILE (PNG, or BMP for a ".bmp" name).
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "machine/automat.h"
+#include "machine/bedienung.h"
+#include "machine/layout.h"
+#include "platform/kopflos/kopflos.h"
+#include "platform/sdl/bildvorrat.h"
+#include "platform/sdl/schrift.h"
+#include "platform/sdl/taktgeber.h"
+#include "platform/sdl/ton_sdl.h"
+#include "platform/sdl/wirt_sdl.h"
+#include "platform/sdl/zeichner.h"
+#include "platform/sdl/zeiger.h"
+
+namespace {
+
+using namespace glimmo;
+
+struct optionen {
+    std::map<std::string, std::string, std::less<>> parameter;
+    std::string assets;
+    std::string bildschirmfoto;
+    int64_t takte = -1;  // -1: play on the real clock until the player quits
+};
+
+constexpr const char* aufruf =
+    "usage: glimmo [--param NAME=VALUE]... [--assets DIR] [--ticks N] [--screenshot FILE]\n";
+
+bool lies_optionen(int argc, char** argv, optionen& o) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool wert_da = i + 1 < argc;
+        if (arg == "--param" && wert_da) {
+            const std::string p = argv[++i];
+            const size_t gleich = p.find('=');
+            if (gleich == std::string::npos || gleich == 0) {
+                std::fprintf(stderr, "glimmo: --param needs NAME=VALUE\n");
+                return false;
+            }
+            o.parameter[p.substr(0, gleich)] = p.substr(gleich + 1);
+        } else if (arg == "--assets" && wert_da) {
+            o.assets = argv[++i];
+        } else if (arg == "--screenshot" && wert_da) {
+            o.bildschirmfoto = argv[++i];
+        } else if (arg == "--ticks" && wert_da) {
+            const std::string n = argv[++i];
+            auto [ende, fehler] = std::from_chars(n.data(), n.data() + n.size(), o.takte);
+            if (fehler != std::errc{} || ende != n.data() + n.size() || o.takte < 0) {
+                std::fprintf(stderr, "glimmo: --ticks needs a whole number\n");
+                return false;
+            }
+        } else {
+            std::fprintf(stderr, "glimmo: unknown option %s\n%s", arg.c_str(), aufruf);
+            return false;
+        }
+    }
+    if (!o.bildschirmfoto.empty() && o.takte < 0) o.takte = 0;
+    return true;
+}
+
+// The asset folder: as given, else "assets" next to the program.
+std::string asset_ordner(const optionen& o) {
+    if (!o.assets.empty()) return o.assets;
+    char* basis = SDL_GetBasePath();
+    std::string ordner = basis ? std::string(basis) + "assets" : std::string("assets");
+    SDL_free(basis);
+    return ordner;
+}
+
+// A window as large as fits the screen, the face's shape, never above its size.
+SDL_Window* mache_fenster() {
+    int b = gesicht_breite, h = gesicht_hoehe;
+    SDL_Rect platz;
+    if (SDL_GetDisplayUsableBounds(0, &platz) == 0 && platz.w > 0 && platz.h > 0) {
+        const double s = std::min({1.0, platz.w * 0.95 / gesicht_breite, platz.h * 0.92 / gesicht_hoehe});
+        b = std::max(1, static_cast<int>(gesicht_breite * s));
+        h = std::max(1, static_cast<int>(gesicht_hoehe * s));
+    }
+    return SDL_CreateWindow("glimmo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, b, h,
+                            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+}
+
+// Everything of one run, made in order and freed in reverse.
+struct spiel {
+    explicit spiel(const optionen& o, SDL_Renderer* r, SDL_Window* f)
+        : fenster(f), ton(asset_ordner(o)), host(o.parameter), vorrat(r, asset_ordner(o), text),
+          maschine(plattform{ton, zufall, speicher_, http, host}),
+          pult(maschine, vorrat, klick_handler_liste(), zeiger_steuerungen()), maler(r, vorrat) {}
+
+    // One tick: the main step and the clips, then the timers now due.
+    void takt(int64_t uhr_us) {
+        maschine.takt();
+        maschine.uhr(uhr_us);
+    }
+
+    // The place of the web exchange: pumped between ticks, only while a request
+    // is open. The local-store edition never opens one.
+    void netz_pumpen() {
+        if (http.offen.empty()) return;
+        // the web editions' HTTP client hands its finished replies on from here
+    }
+
+    // A pointer event at window point (x, y).
+    void zeiger(uint32_t art, float x, float y) {
+        int b = 0, h = 0;
+        SDL_GetWindowSize(fenster, &b, &h);
+        const auto p = sdl::fenster_zu_gesicht(sdl::lage_im_fenster(b, h, host.fuellen()), x, y);
+        if (!p) return;
+        if (art == SDL_MOUSEBUTTONDOWN) pult.druecken(maschine, *p);
+        else if (art == SDL_MOUSEBUTTONUP) pult.loslassen(maschine, *p);
+        else pult.bewegen(maschine, *p);
+    }
+
+    SDL_Window* fenster;
+    sdl::ton_sdl ton;
+    sdl::zufall_uhr zufall;
+    kopflos::speicher_ram speicher_;  // the store file comes later
+    kopflos::http_skript http;
+    sdl::wirt_sdl host;
+    sdl::schrift text;
+    sdl::bildvorrat vorrat;
+    automat maschine;
+    sdl::steuerpult pult;
+    sdl::zeichner maler;
+};
+
+// Handles the waiting events; false once the window is closed.
+bool ereignisse(spiel& s) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+        case SDL_QUIT: return false;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT)
+                s.zeiger(e.type, static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+            break;
+        case SDL_MOUSEMOTION:
+            s.zeiger(e.type, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+            break;
+        default: break;
+        }
+    }
+    return true;
+}
+
+// Plays on the real clock until the window closes or the machine quits.
+void spiele(spiel& s) {
+    sdl::taktgeber uhr(SDL_GetTicks64());
+    while (ereignisse(s) && !s.host.beendet()) {
+        const uint64_t jetzt = SDL_GetTicks64();
+        const int64_t n = uhr.faellig(jetzt);
+        for (int64_t i = 0; i < n && !s.host.beendet(); ++i) s.takt(uhr.uhr_us(jetzt));
+        s.netz_pumpen();
+        if (n > 0) {
+            s.maler.zeichne(s.maschine.bilder(), s.host.fuellen());
+            s.maler.zeige();
+        }
+        SDL_Delay(std::min<uint32_t>(uhr.warte_ms(SDL_GetTicks64()), 10));
+    }
+}
+
+// Runs `takte` ticks on a simulated clock, draws once and writes the screenshot.
+int laufe_schnell(spiel& s, int64_t takte, const std::string& foto) {
+    for (int64_t i = 1; i <= takte && !s.host.beendet(); ++i) {
+        s.takt(i * 1'000'000 / sdl::taktgeber::takte_pro_sekunde);
+        s.netz_pumpen();
+    }
+    if (!s.maler.zeichne(s.maschine.bilder(), s.host.fuellen())) {
+        std::fprintf(stderr, "glimmo: drawing failed: %s\n", SDL_GetError());
+        return 1;
+    }
+    s.maler.zeige();
+    if (!foto.empty() && !s.maler.bildschirmfoto(foto)) {
+        std::fprintf(stderr, "glimmo: cannot write %s: %s\n", foto.c_str(), SDL_GetError());
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    optionen o;
+    if (!lies_optionen(argc, argv, o)) return 2;
+
+    // The software renderer unless the environment names another: it draws the
+    // face in a few milliseconds a frame and gives the same pixels on every run.
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "glimmo: no video: %s\n", SDL_GetError());
+        return 1;
+    }
+    IMG_Init(IMG_INIT_PNG);
+    SDL_Window* fenster = mache_fenster();
+    SDL_Renderer* r = fenster ? SDL_CreateRenderer(fenster, -1, SDL_RENDERER_TARGETTEXTURE) : nullptr;
+    if (!r) {
+        std::fprintf(stderr, "glimmo: no window: %s\n", SDL_GetError());
+        if (fenster) SDL_DestroyWindow(fenster);
+        SDL_Quit();
+        return 1;
+    }
+    int ende = 0;
+    {
+        auto s = std::make_unique<spiel>(o, r, fenster);
+        if (!s->maler.bereit()) {
+            std::fprintf(stderr, "glimmo: no face texture: %s\n", SDL_GetError());
+            ende = 1;
+        } else if (o.takte >= 0) {
+            ende = laufe_schnell(*s, o.takte, o.bildschirmfoto);
+        } else {
+            spiele(*s);
+        }
+    }
+    SDL_DestroyRenderer(r);
+    SDL_DestroyWindow(fenster);
+    IMG_Quit();
+    SDL_Quit();
+    return ende;
+}

@@ -1,0 +1,60 @@
+// Every picture of the asset table as textures, one set per asset name, made
+// once at start-up: a PNG file named after the asset replaces its default look.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "assets/assets.h"
+#include "platform/sdl/schrift.h"
+#include "platform/sdl/zeiger.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace glimmo::sdl {
+
+// One frame of a picture.
+struct bild_textur {
+    SDL_Texture* textur = nullptr;
+    int breite = 0, hoehe = 0;
+    rechteck inhalt;  // its visible pixels; empty for a frame that shows nothing
+};
+
+class bildvorrat final : public umrisse {
+public:
+    // Paints or loads every asset. A file "<ordner>/<name>.png" replaces the default;
+    // for a clip of F frames it holds them side by side when its width divides by F.
+    bildvorrat(SDL_Renderer* r, const std::string& ordner, schrift& s);
+    ~bildvorrat() override;
+    bildvorrat(const bildvorrat&) = delete;
+    bildvorrat& operator=(const bildvorrat&) = delete;
+
+    // Frame `frame` (from 1, clamped to the asset's frames) of an asset.
+    const bild_textur& frame(asset_id asset, int32_t frame) const {
+        const int32_t n = anzahl_[asset];
+        const int32_t k = frame < 1 ? 0 : frame > n ? n - 1 : frame - 1;
+        return frames_[static_cast<size_t>(erster_[asset] + k)];
+    }
+    rechteck umriss(asset_id asset, int32_t f) const override { return frame(asset, f).inhalt; }
+
+    // Frames held for an asset, and how many assets came from files.
+    int32_t frames(asset_id asset) const { return anzahl_[asset]; }
+    size_t aus_dateien() const { return aus_dateien_; }
+    // Whether every frame of every asset has its texture.
+    bool vollstaendig() const;
+
+private:
+    bool lade_datei(SDL_Renderer* r, const std::string& pfad, asset_id asset);
+    void male_standard(SDL_Renderer* r, asset_id asset, schrift& s);
+    bild_textur textur_aus(SDL_Renderer* r, const leinwand& l);
+
+    std::vector<int32_t> erster_;       // per asset: its first entry in frames_
+    std::vector<int32_t> anzahl_;       // per asset: its frames
+    std::vector<bild_textur> frames_;   // may share a texture between equal frames
+    std::vector<SDL_Texture*> eigene_;  // every texture made, to free
+    size_t aus_dateien_ = 0;
+};
+
+}  // namespace glimmo::sdl

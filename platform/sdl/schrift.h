@@ -1,0 +1,45 @@
+// Text for the default looks, set in DejaVu Sans through SDL_ttf. Without the
+// font every text comes out empty, and the looks keep their shapes only.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "platform/sdl/leinwand.h"
+
+struct _TTF_Font;
+
+namespace glimmo::sdl {
+
+// A set text: its picture and the row of its baseline.
+struct gesetzt {
+    leinwand bild{1, 1};
+    int grundlinie = 0;
+};
+
+class schrift {
+public:
+    // Looks for DejaVu Sans under /usr/share/fonts.
+    schrift();
+    ~schrift();
+    schrift(const schrift&) = delete;
+    schrift& operator=(const schrift&) = delete;
+
+    // Whether a font was found.
+    bool da() const { return !pfad_.empty(); }
+
+    // The text in colour `f`, as large as fits into `b` x `h` pixels;
+    // an empty picture without a font.
+    gesetzt setze(std::string_view text, farbe f, int b, int h, bool fett = true);
+
+private:
+    _TTF_Font* font(int groesse, bool fett);
+
+    std::string pfad_, pfad_fett_;
+    bool ttf_eigen_ = false;
+    std::map<std::pair<int, bool>, _TTF_Font*> offen_;
+};
+
+}  // namespace glimmo::sdl
