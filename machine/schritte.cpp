@@ -14,6 +14,11 @@ const schritt_tabelle& die_schritt_tabelle() {
         schritt_tabelle t{};
         einschalten_schritte(t);
         leerlauf_schritte(t);
+        spielende_schritte(t);
+        pauschalgewinn_schritte(t);
+        sonnen_ausspielung_schritte(t);
+        pot_linien_schritte(t);
+        jackpot_schritte(t);
         return t;
     }();
     return tabelle;

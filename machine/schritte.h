@@ -7,5 +7,10 @@ namespace glimmo {
 
 void einschalten_schritte(schritt_tabelle& t);  // steps 1-31
 void leerlauf_schritte(schritt_tabelle& t);     // steps 32-35
+void spielende_schritte(schritt_tabelle& t);    // steps 87-105
+void pauschalgewinn_schritte(schritt_tabelle& t);  // steps 1225-1240
+void sonnen_ausspielung_schritte(schritt_tabelle& t);  // steps 1242-1261
+void pot_linien_schritte(schritt_tabelle& t);   // steps 1262-1304
+void jackpot_schritte(schritt_tabelle& t);      // steps 1312-1400
 
 }  // namespace glimmo
