@@ -8,6 +8,7 @@
 
 #include "machine/bedienung.h"
 #include "machine/feldliste.h"
+#include "machine/gesicht.h"
 
 namespace glimmo {
 
@@ -183,8 +184,13 @@ int kopflos_lauf::zeile(const std::string& text, std::ostream& aus, std::string&
         std::ostringstream puffer;
         for (size_t i = 1; i <= n; ++i) {
             const std::string name = befehl == "lamp" ? w[i] + "_on" : w[i];
-            const auto id = bild_von(name);
-            const bild_nr nr = id ? a.bilder().letztes_von(*id) : kein_bild;
+            // A picture of the face by its own name (several share one asset), else
+            // the picture of that asset made last.
+            bild_nr nr = gesicht_bild(a, name);
+            if (nr == kein_bild) {
+                const auto id = bild_von(name);
+                nr = id ? a.bilder().letztes_von(*id) : kein_bild;
+            }
             if (nr == kein_bild)
                 return falsch((befehl == "lamp" ? "no lamp named " : "no picture named ") + w[i] +
                               " on the face");
