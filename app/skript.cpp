@@ -191,8 +191,10 @@ int kopflos_lauf::zeile(const std::string& text, std::ostream& aus, std::string&
         std::ostringstream puffer;
         for (size_t i = 1; i <= n; ++i) {
             const std::string name = befehl == "lamp" ? w[i] + "_on" : w[i];
+            // A picture by the name the machine gives it (several share one asset),
+            // else the picture of that asset made last.
             bild_nr nr = bild_mit_namen(a, name);
-            if (nr == kein_bild && befehl != "lamp")  // any picture, by its asset's name
+            if (nr == kein_bild)
                 if (const auto id = bild_von(name)) nr = a.bilder().letztes_von(*id);
             if (nr == kein_bild)
                 return falsch((befehl == "lamp" ? "no lamp named " : "no picture named ") + w[i] +

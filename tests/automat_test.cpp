@@ -266,13 +266,18 @@ constexpr std::array<std::string_view, 35> klang_folge = {
 };
 
 TEST_F(maschine, tonbank_entsteht_in_schritt_1) {
-    EXPECT_TRUE(g.ton.ereignisse.empty()) << "no sound is made before step 1";
+    using art_t = kopflos::ton_ereignis::art;
+    // The master-volume clip sets the level as the machine is made; a level is no sound.
+    for (const kopflos::ton_ereignis& e : g.ton.ereignisse)
+        EXPECT_EQ(e.was, art_t::gesamt) << "no sound is made or played before step 1";
     EXPECT_FALSE(a->toene().gemacht());
+    const size_t vorher = g.ton.ereignisse.size();
     a->takt();
     EXPECT_TRUE(a->toene().gemacht());
     std::vector<std::string_view> geladen;
-    for (const kopflos::ton_ereignis& e : g.ton.ereignisse) {
-        EXPECT_EQ(e.was, kopflos::ton_ereignis::art::laden) << "step 1 plays nothing";
+    for (size_t i = vorher; i < g.ton.ereignisse.size(); ++i) {
+        const kopflos::ton_ereignis& e = g.ton.ereignisse[i];
+        EXPECT_EQ(e.was, art_t::laden) << "step 1 plays nothing";
         geladen.push_back(klang_name(e.k));
     }
     EXPECT_EQ(geladen, std::vector<std::string_view>(klang_folge.begin(), klang_folge.end()));
@@ -307,14 +312,26 @@ void PrintTo(const pegel_fall& f, std::ostream* os) { *os << "vol " << f.vol; }
 
 class gesamtlautstaerke : public maschine, public ::testing::WithParamInterface<pegel_fall> {};
 
+// The level reaches the output when it changes, once; the same level again adds nothing.
 TEST_P(gesamtlautstaerke, ist_vol_durch_50) {
+    using art_t = kopflos::ton_ereignis::art;
     a->takt();
+    ASSERT_FALSE(g.ton.ereignisse.empty());
+    EXPECT_EQ(g.ton.ereignisse.front().was, art_t::gesamt) << "vol 30's level, at construction";
+    EXPECT_DOUBLE_EQ(g.ton.ereignisse.front().pegel, 0.6);
+    const double vorher = a->toene().pegel();
+    const size_t n = g.ton.ereignisse.size();
     a->toene().gesamtlautstaerke(GetParam().vol);
     EXPECT_DOUBLE_EQ(a->toene().pegel(), GetParam().pegel);
     EXPECT_DOUBLE_EQ(g.ton.pegel, GetParam().pegel);
-    ASSERT_FALSE(g.ton.ereignisse.empty());
-    EXPECT_EQ(g.ton.ereignisse.back().was, kopflos::ton_ereignis::art::gesamt);
-    EXPECT_DOUBLE_EQ(g.ton.ereignisse.back().pegel, GetParam().pegel);
+    const size_t neu = GetParam().pegel == vorher ? 0 : 1;
+    ASSERT_EQ(g.ton.ereignisse.size(), n + neu);
+    const auto letzter = std::find_if(g.ton.ereignisse.rbegin(), g.ton.ereignisse.rend(),
+                                      [](const auto& e) { return e.was == art_t::gesamt; });
+    ASSERT_NE(letzter, g.ton.ereignisse.rend());
+    EXPECT_DOUBLE_EQ(letzter->pegel, GetParam().pegel) << "the level last sent";
+    a->toene().gesamtlautstaerke(GetParam().vol);
+    EXPECT_EQ(g.ton.ereignisse.size(), n + neu) << "an unchanged level is not sent again";
 }
 
 INSTANTIATE_TEST_SUITE_P(automat, gesamtlautstaerke,

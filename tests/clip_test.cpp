@@ -70,25 +70,32 @@ INSTANTIATE_TEST_SUITE_P(clip, clip_zeitleiste, ::testing::ValuesIn(zeitleisten_
 
 // --- clips of the machine --------------------------------------------------------------
 
+// The fields under which a button clip plays its frames plainly, without a jump.
+void risiko_live(automat& a) { a.button_risiko = 1; }
+void start_live(automat& a) { a.button_start = 1; }
+void stop_live(automat& a) { a.button_stop = 1; }
+void automatik_aus(automat& a) { a.start_automatik = 0; }
+
 struct layout_clip {
     bild_nr automat::*feld;
     const char* asset;
+    void (*ohne_sprung)(automat&);  // nullptr: no field holds it back
 };
 
 void PrintTo(const layout_clip& l, std::ostream* os) { *os << l.asset; }
 
 const layout_clip layout_clips[] = {
-    {&automat::button_risiko_rechts, "button_risiko_1"},
-    {&automat::button_risiko_links, "button_risiko_1"},
-    {&automat::button_start_3, "button_start_3"},
-    {&automat::button_start_automatik_4, "button_start_automatik_4"},
-    {&automat::button_stop_5, "button_stop_5"},
-    {&automat::volume_6, "volume_6"},
-    {&automat::gewinn_blinken_7, "gewinn_blinken_7"},
-    {&automat::lichtspiel_win_8, "lichtspiel_win_8"},
-    {&automat::knopf_start_blinken_9, "knopf_start_blinken_9"},
-    {&automat::lichtspiel_sonderspiele_10, "lichtspiel_sonderspiele_10"},
-    {&automat::risiko_automatik_11, "risiko_automatik_11"},
+    {&automat::button_risiko_rechts, "button_risiko_1", risiko_live},
+    {&automat::button_risiko_links, "button_risiko_1", risiko_live},
+    {&automat::button_start_3, "button_start_3", start_live},
+    {&automat::button_start_automatik_4, "button_start_automatik_4", automatik_aus},
+    {&automat::button_stop_5, "button_stop_5", stop_live},
+    {&automat::volume_6, "volume_6", nullptr},
+    {&automat::gewinn_blinken_7, "gewinn_blinken_7", nullptr},
+    {&automat::lichtspiel_win_8, "lichtspiel_win_8", nullptr},
+    {&automat::knopf_start_blinken_9, "knopf_start_blinken_9", nullptr},
+    {&automat::lichtspiel_sonderspiele_10, "lichtspiel_sonderspiele_10", nullptr},
+    {&automat::risiko_automatik_11, "risiko_automatik_11", nullptr},
 };
 
 class layout : public ::testing::TestWithParam<layout_clip> {
@@ -112,11 +119,20 @@ TEST_P(layout, clip_steht_vor_schritt_1_auf_frame_1) {
     EXPECT_EQ(c->frames(), bild_info(*asset).frames) << "the frame count comes with the asset";
 }
 
+// With its fields set so that no jump applies (after step 1 has set the defaults),
+// a clip plays on by one frame a tick and begins again after its last.
 TEST_P(layout, clip_geht_einen_frame_pro_takt_und_beginnt_wieder) {
-    const bild_nr nr = a.*GetParam().feld;
+    const layout_clip& l = GetParam();
+    const bild_nr nr = a.*l.feld;
     const clip* c = a.clip_von(nr);
     ASSERT_NE(c, nullptr);
     const int32_t f = c->frames();
+    ASSERT_EQ(a.takt(), 1);
+    if (l.ohne_sprung) l.ohne_sprung(a);
+    // The frame it was made on may have asked for a jump under the defaults:
+    // play on to frame 1, which now runs under the fields above.
+    for (int32_t t = 0; t < f && c->frame() != 1; ++t) a.takt();
+    ASSERT_EQ(c->frame(), 1) << "the clip wraps to frame 1 within one pass";
     for (int32_t t = 1; t <= f + 1; ++t) {
         a.takt();
         EXPECT_EQ(c->frame(), t % f + 1) << "after tick " << t;
@@ -133,6 +149,7 @@ TEST(clip_entstehung, zwischen_zwei_takten_sofort_frame_1) {
     kopflos::geraete g;
     automat a(g.plattform_());
     a.takt();
+    a.freispiel = 1;  // the free-game lamp plays its lit frames, no jump
     const bild_nr nr = a.generateMCByString(bild_id("freispiel"));
     const clip* c = a.clip_von(nr);
     ASSERT_NE(c, nullptr);
@@ -165,6 +182,7 @@ TEST(clip_entstehung, im_schritt_gemacht_laeuft_ab_dem_naechsten_takt) {
     ton_mit_clip ton;
     automat a(plattform{ton, g.zufall, g.speicher_, g.http, g.host});
     ton.a = &a;
+    a.freispiel = 1;  // the bank is made before the defaults: the lamp's first frame sees 1
     a.takt();
     ASSERT_EQ(ton.schritt, 1) << "made during step 1";
     const clip* c = a.clip_von(ton.nr);

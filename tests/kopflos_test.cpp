@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/skript.h"
+#include "machine/edition.h"
 #include "machine/feldliste.h"
 
 namespace glimmo {
@@ -177,15 +178,16 @@ TEST(kopflos, gleiche_saat_gleiche_folge) {
 TEST(kopflos, sounds_nur_neue_ereignisse_in_ihrer_reihenfolge) {
     kopflos_lauf l;
     zeile(l, "tick");
-    EXPECT_EQ(zeile(l, "sounds"), "") << "making the bank plays nothing";
+    // The master-volume clip's level from the machine's making; making the bank plays nothing.
+    EXPECT_EQ(zeile(l, "sounds"), "master=0.6\n");
     tonbank& t = l.maschine().toene();
     t.spiele(klang::coinse);
     t.ton_schleife(klang::win_20);
     t.ton_stopp();
-    t.gesamtlautstaerke(30);
+    t.gesamtlautstaerke(50);
     t.spiele(klang::House_is_it);
     EXPECT_EQ(zeile(l, "sounds"),
-              "play=coinse\nloop=win_20\nstop=all\nmaster=0.6\nplay=House_is_it\n");
+              "play=coinse\nloop=win_20\nstop=all\nmaster=1\nplay=House_is_it\n");
     EXPECT_EQ(zeile(l, "sounds"), "");
     t.spiele(klang::lose);
     EXPECT_EQ(zeile(l, "sounds"), "play=lose\n");
@@ -212,6 +214,22 @@ TEST(kopflos, frame_eines_layout_clips) {
               "button_start_3=1\nvolume_6=1\nrisiko_automatik_11=1\n"
               "button_start_3=3\nvolume_6=1\n"
               "risiko_automatik_11=2\n");
+}
+
+// Lamps that share one asset answer each by its own name on the face.
+TEST(kopflos, lamp_und_shown_nach_dem_namen_im_gesicht) {
+    if (edition != 2) GTEST_SKIP() << "a web edition's start-up waits for its server";
+    const ergebnis e = lauf(
+        "tick 32\n"
+        "set pot_line_2 6\n"
+        "set pot_line_3 1\n"
+        "tick\n"
+        "lamp pot_2_5 pot_jackpot_2 pot_3_5 pot_3_4 pot_jackpot_3 a00_rechts\n"
+        "shown pfeil_2 serie_red\n");
+    EXPECT_EQ(e.code, 0) << e.fehler;
+    EXPECT_EQ(e.aus,
+              "pot_2_5=on\npot_jackpot_2=on\npot_3_5=on\npot_3_4=off\npot_jackpot_3=off\n"
+              "a00_rechts=off\npfeil_2=shown\nserie_red=hidden\n");
 }
 
 TEST(kopflos, kundenid_aus_dem_parameter) {
@@ -244,7 +262,8 @@ const fehler_fall fehler_faelle[] = {
     {"unbekanntes_bild", "frame nosuch", "no picture named nosuch on the face"},
     {"tick_keine_zahl", "tick x", "usage: tick [N]"},
     {"tick_negativ", "tick -1", "usage: tick [N]"},
-    {"ms_negativ", "ms -5", "usage: ms N"},
+    {"ms_negativ", "ms -5", "usage: ms N (0 to 10^12)"},
+    {"ms_zu_gross", "ms 1000000000001", "usage: ms N (0 to 10^12)"},
     {"zufall_ausserhalb", "zufall 0.5 1", "zufall: not in [0, 1): 1"},
     {"until_schritt_0", "until 0", "until: no step 0"},
     {"until_nach_dem_letzten", "until 1481", "until: no step 1481"},

@@ -161,6 +161,7 @@ TEST(schrittfolge_automat, angehalten_laufen_die_clips_weiter) {
     const size_t ereignisse = g.ton.ereignisse.size();
     const clip* start = a.clip_von(a.button_start_3);
     ASSERT_NE(start, nullptr);
+    a.button_start = 1;  // Start live: its clip plays on without looping back
     const int32_t frame = start->frame();
     a.halte();
     for (int i = 0; i < 3; ++i) EXPECT_EQ(a.takt(), 0);
@@ -190,8 +191,8 @@ void PrintTo(const phase& p, std::ostream* os) { *os << p.von << '-' << p.bis <<
 // fills a range turns its flag on.
 const std::vector<phase> phasen = {
     {1, 31, "einschalten", 14, {{5, 5}, {7, 8}, {10, 13}, {17, 19}, {21, 22}, {26, 30}}, false},
-    {32, 32, "lampen_aus", 1, {}, false},
-    {33, 35, "leerlauf", 3, {}, false},
+    {32, 32, "lampen_aus", 1, {}, true},
+    {33, 35, "leerlauf", 3, {}, true},
     {36, 85, "walzenlauf", 37, {{37, 42}, {44, 45}, {47, 49}, {79, 80}}, false},
     {86, 86, "gewinnauswertung", 1, {}, false},
     {87, 105, "spielende_ohne_gewinn", 18, {{104, 104}}, true},
