@@ -53,9 +53,19 @@ const char* ton_name(klang k) { return klang_name(k).data(); }
 
 }  // namespace
 
-kopflos_lauf::kopflos_lauf(std::map<std::string, std::string, std::less<>> parameter) {
+kopflos_lauf::kopflos_lauf(std::map<std::string, std::string, std::less<>> parameter,
+                           netz_anschluss netz)
+    : netz_(std::move(netz)) {
     geraete_.host.parameter = std::move(parameter);
-    automat_ = std::make_unique<automat>(geraete_.plattform_());
+    plattform p = geraete_.plattform_();
+    automat_ = std::make_unique<automat>(
+        plattform{p.ton, p.zufall, p.speicher_, netz_.dienst ? *netz_.dienst : p.http, p.host});
+}
+
+void kopflos_lauf::antworten_zustellen() {
+    http_dienst& http = automat_->geraete().http;
+    http_antwort antwort;
+    while (http.abholen(antwort)) automat_->http_fertig(antwort);
 }
 
 int64_t kopflos_lauf::jetzt_us() const {
@@ -63,6 +73,7 @@ int64_t kopflos_lauf::jetzt_us() const {
 }
 
 int32_t kopflos_lauf::ein_takt(std::ostream& aus) {
+    antworten_zustellen();
     const int32_t schritt = automat_->takt();
     if (trace_ && schritt != 0) aus << "trace=" << schritt << '\n';
     ++takte_;
@@ -152,6 +163,12 @@ int kopflos_lauf::zeile(const std::string& text, std::ostream& aus, std::string&
         if (n != 1 || !ganze_zahl(w[1], ms) || ms < 0) return falsch("usage: ms N");
         extra_us_ += ms * 1000;
         a.uhr(jetzt_us());
+    } else if (befehl == "wait") {
+        int64_t ms = 10000;
+        if (n > 1 || (n == 1 && (!ganze_zahl(w[1], ms) || ms < 0 || ms > 600000)))
+            return falsch("usage: wait [MS]");
+        if (netz_.warte) netz_.warte(static_cast<int32_t>(ms));
+        antworten_zustellen();
     } else if (befehl == "until") {
         int64_t ziel, grenze = 100000;
         if (n < 1 || n > 2 || !ganze_zahl(w[1], ziel) || (n == 2 && !ganze_zahl(w[2], grenze)))

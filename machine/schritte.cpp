@@ -14,6 +14,7 @@ const schritt_tabelle& die_schritt_tabelle() {
         schritt_tabelle t{};
         einschalten_schritte(t);
         leerlauf_schritte(t);
+        server_schritte(t);
         return t;
     }();
     return tabelle;
@@ -21,7 +22,8 @@ const schritt_tabelle& die_schritt_tabelle() {
 
 clip_programm clip_programm_fuer(asset_id asset) {
     for (clip_programm (*quelle)(asset_id) :
-         {knopf_clip_programm, einstellungen_clip_programm, gesicht_clip_programm})
+         {knopf_clip_programm, einstellungen_clip_programm, gesicht_clip_programm,
+          server_clip_programm})
         if (clip_programm p = quelle(asset); !p.empty()) return p;
     return {};
 }

@@ -7,5 +7,6 @@ namespace glimmo {
 
 void einschalten_schritte(schritt_tabelle& t);  // steps 1-31
 void leerlauf_schritte(schritt_tabelle& t);     // steps 32-35
+void server_schritte(schritt_tabelle& t);       // steps 9, 14-16 (web editions)
 
 }  // namespace glimmo
