@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs glimmo on a Debian 12 machine.
-#   ./build.sh test   install what is missing, build, run every test
+#   ./build.sh test   install what is missing, build, run every test; then the same
+#                     for web edition 0 in build-web
 #   ./build.sh bench  build in Release and run the benchmarks
 #   ./build.sh play   install what is missing, build in Release and start the game
 set -euo pipefail
 cd "$(dirname "$0")"
 
 pakete=(cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-        libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core)
+        libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
+        libcurl4-openssl-dev libcpp-httplib-dev)
 
 installiere() {
     local fehlend=()
@@ -30,6 +32,9 @@ test)
     cmake -S . -B build -DCMAKE_BUILD_TYPE=Debug
     cmake --build build -j "$jobs"
     ctest --test-dir build --no-tests=error --output-on-failure -j "$jobs"
+    cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Debug -DGLIMMO_EDITION=0 -DGLIMMO_BENCH=OFF
+    cmake --build build-web -j "$jobs"
+    ctest --test-dir build-web --no-tests=error --output-on-failure -j "$jobs"
     ;;
 bench)
     installiere

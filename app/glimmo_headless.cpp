@@ -1,11 +1,15 @@
 // glimmo-headless [--store FILE] [--param NAME=VALUE]... [SCRIPT]
-// Runs the machine without a window from a script (or standard input).
+// Runs the machine without a window from a script (or standard input). A web
+// build sends its requests to the edition's server over libcurl.
 #include <fstream>
 #include <iostream>
 #include <map>
 #include <string>
 
 #include "app/skript.h"
+#ifdef GLIMMO_HTTP_CURL
+#include "platform/http_curl.h"
+#endif
 
 int main(int argc, char** argv) {
     std::map<std::string, std::string, std::less<>> parameter;
@@ -34,7 +38,12 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    glimmo::kopflos_lauf lauf(std::move(parameter), store);
+    glimmo::netz_anschluss netz;
+#ifdef GLIMMO_HTTP_CURL
+    glimmo::http_curl curl;
+    netz = {&curl, [&curl](int32_t ms) { return curl.warte(ms); }};
+#endif
+    glimmo::kopflos_lauf lauf(std::move(parameter), store, std::move(netz));
     if (skript_datei.empty() || skript_datei == "-") return lauf.fuehre_aus(std::cin, std::cout, std::cerr);
     std::ifstream datei(skript_datei);
     if (!datei) {

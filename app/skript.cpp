@@ -56,12 +56,20 @@ const char* ton_name(klang k) { return klang_name(k).data(); }
 }  // namespace
 
 kopflos_lauf::kopflos_lauf(std::map<std::string, std::string, std::less<>> parameter,
-                           const std::string& store_datei) {
+                           const std::string& store_datei, netz_anschluss netz)
+    : netz_(std::move(netz)) {
     geraete_.host.parameter = std::move(parameter);
     if (!store_datei.empty()) datei_ = std::make_unique<speicher_datei>(store_datei);
     speicher& sp = datei_ ? *datei_ : static_cast<speicher&>(geraete_.speicher_);
+    http_dienst& http = netz_.dienst ? *netz_.dienst : static_cast<http_dienst&>(geraete_.http);
     automat_ = std::make_unique<automat>(
-        plattform{geraete_.ton, geraete_.zufall, sp, geraete_.http, geraete_.host});
+        plattform{geraete_.ton, geraete_.zufall, sp, http, geraete_.host});
+}
+
+void kopflos_lauf::antworten_zustellen() {
+    http_dienst& http = automat_->geraete().http;
+    http_antwort antwort;
+    while (http.abholen(antwort)) automat_->http_fertig(antwort);
 }
 
 int64_t kopflos_lauf::jetzt_us() const {
@@ -69,6 +77,7 @@ int64_t kopflos_lauf::jetzt_us() const {
 }
 
 int32_t kopflos_lauf::ein_takt(std::ostream& aus) {
+    antworten_zustellen();
     const int32_t schritt = automat_->takt();
     if (trace_ && schritt != 0) aus << "trace=" << schritt << '\n';
     ++takte_;
@@ -159,6 +168,12 @@ int kopflos_lauf::zeile(const std::string& text, std::ostream& aus, std::string&
             return falsch("usage: ms N (0 to 10^12)");
         extra_us_ += ms * 1000;
         a.uhr(jetzt_us());
+    } else if (befehl == "wait") {
+        int64_t ms = 10000;
+        if (n > 1 || (n == 1 && (!ganze_zahl(w[1], ms) || ms < 0 || ms > 600000)))
+            return falsch("usage: wait [MS]");
+        if (netz_.warte) netz_.warte(static_cast<int32_t>(ms));
+        antworten_zustellen();
     } else if (befehl == "until") {
         int64_t ziel, grenze = 100000;
         if (n < 1 || n > 2 || !ganze_zahl(w[1], ziel) || (n == 2 && !ganze_zahl(w[2], grenze)))

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <map>
 #include <memory>
@@ -12,6 +13,13 @@
 #include "platform/kopflos/kopflos.h"
 
 namespace glimmo {
+
+// The network of a web build's run: the HTTP service the machine sends through,
+// and a wall-clock wait until that service's requests have finished.
+struct netz_anschluss {
+    http_dienst* dienst = nullptr;            // nullptr: the scripted stand-in
+    std::function<bool(int32_t ms)> warte;    // empty: there is nothing to wait for
+};
 
 class kopflos_lauf {
 public:
@@ -23,9 +31,10 @@ public:
     // Ticks per second of the simulated clock.
     static constexpr int64_t takte_pro_sekunde = 30;
 
-    // With `store_datei`, the local store is that file; otherwise an empty one in memory.
+    // With `store_datei`, the local store is that file, otherwise an empty one in memory;
+    // with `netz`, requests go to a real HTTP service.
     explicit kopflos_lauf(std::map<std::string, std::string, std::less<>> parameter = {},
-                          const std::string& store_datei = {});
+                          const std::string& store_datei = {}, netz_anschluss netz = {});
 
     // Runs every line of `skript`; returns the exit code.
     int fuehre_aus(std::istream& skript, std::ostream& aus, std::ostream& fehler);
@@ -35,12 +44,16 @@ public:
     automat& maschine() { return *automat_; }
     kopflos::geraete& geraete() { return geraete_; }
 
+    // Hands every finished HTTP request to the machine (before each tick).
+    void antworten_zustellen();
+
 private:
     int32_t ein_takt(std::ostream& aus);
     int64_t jetzt_us() const;
 
     kopflos::geraete geraete_;
     std::unique_ptr<speicher> datei_;  // the store file, when one is named
+    netz_anschluss netz_;
     std::unique_ptr<automat> automat_;
     int64_t takte_ = 0;
     int64_t extra_us_ = 0;

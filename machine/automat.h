@@ -15,6 +15,7 @@
 #include "machine/felder.h"
 #include "machine/gesicht.h"
 #include "machine/schrittfolge.h"
+#include "machine/server.h"
 #include "machine/tonbank.h"
 #include "machine/ziffern.h"
 #include "platform/schnittstellen.h"
@@ -51,6 +52,9 @@ public:
     bool angehalten() const { return folge_.angehalten(); }
     int64_t eingetreten() const { return folge_.eingetreten(); }
 
+    // A finished HTTP request, handed in by the host between ticks.
+    void http_fertig(const http_antwort& antwort);
+
     // A repeating timer, first due `ms` after now.
     void starte_timer(int32_t ms, void (*fn)(automat&));
 
@@ -77,6 +81,8 @@ public:
     bool handler_angehaengt = false;
     // The settings window, made at step 6.
     einstellungsfenster einstellungen;
+    // The web editions' requests in flight and their windows' texts.
+    server_austausch server;
 
     // Clips the layout places on the face when the machine is made.
     bild_nr button_risiko_rechts = kein_bild;

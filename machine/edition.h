@@ -8,10 +8,10 @@
 #define GLIMMO_IO 2
 #endif
 #ifndef GLIMMO_LINK_0
-#define GLIMMO_LINK_0 "http://localhost:8080/glimmo/spiel.php"
+#define GLIMMO_LINK_0 "http://localhost:8080/glimmo/glimmo3.php"
 #endif
 #ifndef GLIMMO_LINK_1
-#define GLIMMO_LINK_1 "http://localhost:8081/glimmo/spiel.php"
+#define GLIMMO_LINK_1 "http://localhost:8081/glimmo/glimmo3.php"
 #endif
 
 namespace glimmo {
@@ -23,6 +23,10 @@ static_assert(edition >= 0 && edition <= 2, "GLIMMO_IO is 0, 1 or 2");
 // The address of the game-data server script, "" in the local-store edition.
 inline constexpr std::string_view edition_link =
     edition == 0 ? GLIMMO_LINK_0 : edition == 1 ? GLIMMO_LINK_1 : "";
+// Every web edition's address names the same script on its server.
+inline constexpr std::string_view skript_pfad = "/glimmo/glimmo3.php";
+static_assert(edition == 2 || edition_link.ends_with(skript_pfad),
+              "a web edition's server address ends in /glimmo/glimmo3.php");
 
 inline constexpr std::string_view version_text = "V2.05";
 

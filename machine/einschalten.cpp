@@ -6,6 +6,7 @@
 #include "machine/gesicht.h"
 #include "machine/lokaler_speicher.h"
 #include "machine/schritte.h"
+#include "machine/server.h"
 #include "machine/walzenfenster.h"
 #include "machine/ziffern.h"
 
@@ -39,9 +40,10 @@ void aufbau_ziffern(automat& a) { ziffern_aufbau(a); }
 // Step 6: the settings window, above everything built so far, held closed by its own loop.
 void aufbau_einstellungen(automat& a) { einstellungen_aufbau(a); }
 
-// Step 20: the closing wait of the web editions starts.
+// Step 20: the save timer and the closing wait of the web editions start.
 void zeitgeber_web(automat& a) {
     if (!web(a)) return;
+    starte_speichern(a);
     a.tmp = 12;
 }
 

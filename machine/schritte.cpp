@@ -19,6 +19,7 @@ const schritt_tabelle& die_schritt_tabelle() {
         sonnen_ausspielung_schritte(t);
         pot_linien_schritte(t);
         jackpot_schritte(t);
+        server_schritte(t);
         return t;
     }();
     return tabelle;
@@ -26,7 +27,8 @@ const schritt_tabelle& die_schritt_tabelle() {
 
 clip_programm clip_programm_fuer(asset_id asset) {
     for (clip_programm (*quelle)(asset_id) :
-         {knopf_clip_programm, einstellungen_clip_programm, gesicht_clip_programm})
+         {knopf_clip_programm, einstellungen_clip_programm, gesicht_clip_programm,
+          server_clip_programm})
         if (clip_programm p = quelle(asset); !p.empty()) return p;
     return {};
 }

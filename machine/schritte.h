@@ -12,5 +12,6 @@ void pauschalgewinn_schritte(schritt_tabelle& t);  // steps 1225-1240
 void sonnen_ausspielung_schritte(schritt_tabelle& t);  // steps 1242-1261
 void pot_linien_schritte(schritt_tabelle& t);   // steps 1262-1304
 void jackpot_schritte(schritt_tabelle& t);      // steps 1312-1400
+void server_schritte(schritt_tabelle& t);       // steps 9, 14-16 (web editions)
 
 }  // namespace glimmo
