@@ -13,5 +13,7 @@ void sonnen_ausspielung_schritte(schritt_tabelle& t);  // steps 1242-1261
 void pot_linien_schritte(schritt_tabelle& t);   // steps 1262-1304
 void jackpot_schritte(schritt_tabelle& t);      // steps 1312-1400
 void server_schritte(schritt_tabelle& t);       // steps 9, 14-16 (web editions)
+void walzenlauf_schritte(schritt_tabelle& t);   // steps 36-85
+void gewinnauswertung_schritte(schritt_tabelle& t);  // step 86
 
 }  // namespace glimmo

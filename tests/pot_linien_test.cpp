@@ -118,8 +118,9 @@ TEST_P(pot_linien_fall, fuellt_die_linien) {
     a.button_stop = 1;
 
     betrete(1262);
-    ASSERT_TRUE(bis(f.weg.back(), 100));
-    EXPECT_EQ(weg, f.weg);
+    // The fields as the last step of the phase leaves them, before its target acts.
+    ASSERT_GE(f.weg.size(), 2u);
+    ASSERT_TRUE(bis(f.weg[f.weg.size() - 2], 100));
     EXPECT_EQ(lies_linien(), f.nachher);
     EXPECT_EQ(toene, f.toene);
     EXPECT_EQ(schleifen_und_stopps, 0);
@@ -136,6 +137,8 @@ TEST_P(pot_linien_fall, fuellt_die_linien) {
     EXPECT_EQ(an("blitz_6a_on"), f.blitz_rechts);
     EXPECT_EQ(anzahl_an(pfeile), 0u);
     EXPECT_EQ(a.start_game, 1);
+    takt();
+    EXPECT_EQ(weg, f.weg);
 }
 
 INSTANTIATE_TEST_SUITE_P(pot_linien, pot_linien_fall, ::testing::ValuesIn(pot_faelle),

@@ -190,11 +190,11 @@ void PrintTo(const phase& p, std::ostream* os) { *os << p.von << '-' << p.bis <<
 // The phases of the step table with their waiting steps. A later change that
 // fills a range turns its flag on.
 const std::vector<phase> phasen = {
-    {1, 31, "einschalten", 14, {{5, 5}, {7, 8}, {10, 13}, {17, 19}, {21, 22}, {26, 30}}, false},
+    {1, 31, "einschalten", 14, {{5, 5}, {7, 8}, {10, 13}, {17, 19}, {21, 22}, {26, 30}}, true},
     {32, 32, "lampen_aus", 1, {}, true},
     {33, 35, "leerlauf", 3, {}, true},
-    {36, 85, "walzenlauf", 37, {{37, 42}, {44, 45}, {47, 49}, {79, 80}}, false},
-    {86, 86, "gewinnauswertung", 1, {}, false},
+    {36, 85, "walzenlauf", 37, {{37, 42}, {44, 45}, {47, 49}, {79, 80}}, true},
+    {86, 86, "gewinnauswertung", 1, {}, true},
     {87, 105, "spielende_ohne_gewinn", 18, {{104, 104}}, true},
     {106, 252, "cent_ausspielung_rechts", 139, {{193, 193}, {227, 230}, {240, 240}, {251, 252}},
      false},
