@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base_game/gewinn_blinker.h"
+#include "ladders/vorwahl_anzeige.h"
 #include "machine/bedienung.h"
 #include "machine/einstellungen.h"
 #include "machine/gesicht.h"
@@ -31,7 +32,7 @@ const schritt_tabelle& die_schritt_tabelle() {
 clip_programm clip_programm_fuer(asset_id asset) {
     for (clip_programm (*quelle)(asset_id) :
          {knopf_clip_programm, einstellungen_clip_programm, gesicht_clip_programm,
-          server_clip_programm, gewinn_blinker_clip_programm})
+          server_clip_programm, gewinn_blinker_clip_programm, vorwahl_clip_programm})
         if (clip_programm p = quelle(asset); !p.empty()) return p;
     return {};
 }
