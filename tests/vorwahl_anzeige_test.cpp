@@ -1,0 +1,118 @@
+// The preset displays: the steady one in idle and the blinking one in special games.
+#include <gtest/gtest.h>
+
+#include "ladders/vorwahl_anzeige.h"
+#include "machine/automat.h"
+#include "machine/knoepfe.h"
+#include "platform/kopflos/kopflos.h"
+
+namespace glimmo {
+namespace {
+
+class vorwahl : public ::testing::Test {
+protected:
+    void SetUp() override {
+        while (a.schritt() != 33) a.takt();
+    }
+    void druecke(void (*knopf)(automat&), int mal) {
+        for (int i = 0; i < mal; ++i) knopf(a);
+    }
+    // Lets the idle display pass at least `n` times (its loop has F frames).
+    void paesse(int n) {
+        const clip* c = a.clip_von(a.risiko_automatik_11);
+        for (int i = 0; i < n * c->frames(); ++i) a.takt();
+    }
+    // The lamps of a side lit up to `stufe` (and no higher rung).
+    void seite_bis(const vorwahl_seite& s, int stufe, const char* name) {
+        for (gesicht_feld f : s.stufe_1) EXPECT_EQ(lampe_an(a, f), stufe >= 1) << name;
+        for (size_t i = 0; i < s.stufen_2_bis_8.size(); ++i)
+            EXPECT_EQ(lampe_an(a, s.stufen_2_bis_8[i]), stufe >= static_cast<int>(i) + 2)
+                << name << " rung " << i + 2;
+    }
+    int mjs_an() const {
+        int n = 0;
+        for (gesicht_feld f : mjs_bogen) n += lampe_an(a, f);
+        return n;
+    }
+
+    kopflos::geraete g;
+    automat a{g.plattform_()};
+};
+
+TEST_F(vorwahl, ein_druck_rechts_hebt_links_auf_eins) {
+    druecke(rssRisiko_R, 1);
+    paesse(2);
+    EXPECT_EQ(a.risiko_automatik_rechts, 1);
+    EXPECT_EQ(a.risiko_automatik_links, 1);
+    seite_bis(vorwahl_rechts, 1, "right");
+    seite_bis(vorwahl_links, 1, "left");
+}
+
+TEST_F(vorwahl, ein_druck_links_zeigt_beide_seiten_sofort) {
+    druecke(rssRisiko_L, 1);
+    paesse(1);
+    EXPECT_EQ(a.risiko_automatik_rechts, 1);
+    seite_bis(vorwahl_rechts, 1, "right");
+    seite_bis(vorwahl_links, 1, "left");
+}
+
+struct druecke_fall {
+    int rechts;
+    int erwartet_rechts, erwartet_mitte, mjs_lampen;
+};
+
+class vorwahl_drucke : public vorwahl, public ::testing::WithParamInterface<druecke_fall> {};
+
+TEST_P(vorwahl_drucke, zeigt_die_stufen) {
+    const druecke_fall& f = GetParam();
+    druecke(rssRisiko_R, f.rechts);
+    paesse(2);
+    EXPECT_EQ(a.risiko_automatik_rechts, f.erwartet_rechts);
+    EXPECT_EQ(a.risiko_automatik_mitte, f.erwartet_mitte);
+    EXPECT_EQ(mjs_an(), f.mjs_lampen);
+    seite_bis(vorwahl_rechts, std::min(f.erwartet_rechts, 8), "right");
+    seite_bis(vorwahl_links, f.erwartet_rechts > 0 ? 1 : 0, "left");
+}
+
+INSTANTIATE_TEST_SUITE_P(vorwahl, vorwahl_drucke,
+                         ::testing::Values(druecke_fall{8, 8, 0, 0}, druecke_fall{9, 9, 1, 1},
+                                           druecke_fall{12, 12, 4, 4},
+                                           druecke_fall{15, 15, 7, 7},
+                                           druecke_fall{16, 0, 0, 0}));
+
+TEST_F(vorwahl, ohne_vorwahl_tut_die_anzeige_nichts) {
+    lampe(a, &gesicht::a6s_on, true);
+    paesse(2);
+    EXPECT_TRUE(lampe_an(a, &gesicht::a6s_on));
+    EXPECT_EQ(a.risiko_automatik_links, 0);
+}
+
+// The blinking display during a special game's reel run: lit on frames 1-4, dark from 5.
+TEST_F(vorwahl, im_sonderspiel_blinkt_die_vorwahl_und_ohne_bleibt_es_dunkel) {
+    const clip* c = a.clip_von(a.lichtspiel_sonderspiele_10);
+    for (bool mit_vorwahl : {true, false}) {
+        a.risiko_automatik_rechts = mit_vorwahl ? 3 : 0;
+        a.risiko_automatik_links = mit_vorwahl ? 1 : 0;
+        a.sonderspiele.setzen(5);
+        a.start_game = 1;
+        a.licht_sonder = 1;
+        a.schlaufe_risiko_automatik = 0;
+        a.halte();  // the clips go on alone
+        lampen(a, leiterlampen, true);
+        while (c->frame() != c->frames()) a.takt();
+        for (int f = 1; f <= c->frames(); ++f) {
+            a.takt();
+            ASSERT_EQ(c->frame(), f);
+            const bool soll = mit_vorwahl && f < 5;
+            EXPECT_EQ(lampe_an(a, &gesicht::a12s_on), soll) << "frame " << f;
+            EXPECT_FALSE(lampe_an(a, &gesicht::a24s_on)) << "frame " << f;
+        }
+        a.licht_sonder = 0;  // the sun count ends the blinking: the lamps stay as they are
+        lampen(a, leiterlampen, true);
+        for (int f = 0; f < c->frames(); ++f) a.takt();
+        EXPECT_TRUE(lampe_an(a, &gesicht::a24s_on));
+    }
+}
+
+}  // namespace
+}  // namespace glimmo
