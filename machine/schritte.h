@@ -7,5 +7,7 @@ namespace glimmo {
 
 void einschalten_schritte(schritt_tabelle& t);  // steps 1-31
 void leerlauf_schritte(schritt_tabelle& t);     // steps 32-35
+void mjs_ausspielung_schritte(schritt_tabelle& t);         // steps 565-764
+void startknopf_ausspielung_schritte(schritt_tabelle& t);  // steps 1402-1479
 
 }  // namespace glimmo
