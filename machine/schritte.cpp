@@ -8,6 +8,7 @@
 #include "machine/einstellungen.h"
 #include "machine/gesicht.h"
 #include "machine/knoepfe.h"
+#include "top_feature/clip_programme.h"
 
 namespace glimmo {
 
@@ -24,6 +25,8 @@ const schritt_tabelle& die_schritt_tabelle() {
         server_schritte(t);
         walzenlauf_schritte(t);
         gewinnauswertung_schritte(t);
+        mjs_ausspielung_schritte(t);
+        startknopf_ausspielung_schritte(t);
         return t;
     }();
     return tabelle;
@@ -32,7 +35,8 @@ const schritt_tabelle& die_schritt_tabelle() {
 clip_programm clip_programm_fuer(asset_id asset) {
     for (clip_programm (*quelle)(asset_id) :
          {knopf_clip_programm, einstellungen_clip_programm, gesicht_clip_programm,
-          server_clip_programm, gewinn_blinker_clip_programm, vorwahl_clip_programm})
+          server_clip_programm, gewinn_blinker_clip_programm, vorwahl_clip_programm,
+          knopf_start_blinken_clip_programm, lichtspiel_win_clip_programm})
         if (clip_programm p = quelle(asset); !p.empty()) return p;
     return {};
 }

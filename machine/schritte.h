@@ -15,5 +15,7 @@ void jackpot_schritte(schritt_tabelle& t);      // steps 1312-1400
 void server_schritte(schritt_tabelle& t);       // steps 9, 14-16 (web editions)
 void walzenlauf_schritte(schritt_tabelle& t);   // steps 36-85
 void gewinnauswertung_schritte(schritt_tabelle& t);  // step 86
+void mjs_ausspielung_schritte(schritt_tabelle& t);         // steps 565-764
+void startknopf_ausspielung_schritte(schritt_tabelle& t);  // steps 1402-1479
 
 }  // namespace glimmo

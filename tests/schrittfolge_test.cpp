@@ -203,7 +203,7 @@ const std::vector<phase> phasen = {
     {411, 564, "jumbo_ausspielung_rechts", 137,
      {{492, 493}, {515, 522}, {533, 533}, {546, 549}, {560, 560}, {564, 564}}, false},
     {565, 764, "mjs_ausspielung", 190,
-     {{688, 688}, {721, 722}, {725, 725}, {736, 736}, {738, 739}, {749, 750}, {761, 761}}, false},
+     {{688, 688}, {721, 722}, {725, 725}, {736, 736}, {738, 739}, {749, 750}, {761, 761}}, true},
     {765, 912, "cent_ausspielung_links", 139, {{852, 852}, {886, 889}, {899, 899}, {910, 912}},
      false},
     {913, 1070, "sonderspiel_ausspielung_links", 145,
@@ -217,7 +217,7 @@ const std::vector<phase> phasen = {
      {{1263, 1271}, {1273, 1273}, {1283, 1283}, {1291, 1291}, {1293, 1293}}, true},
     {1305, 1311, "ohne_phase", 0, {{1305, 1311}}, true},
     {1312, 1401, "jackpot_ausspielung", 89, {{1401, 1401}}, true},
-    {1402, 1480, "startknopf_ausspielung", 78, {{1480, 1480}}, false},
+    {1402, 1480, "startknopf_ausspielung", 78, {{1480, 1480}}, true},
 };
 
 bool wartet_laut_phase(const phase& p, int32_t n) {

@@ -51,11 +51,9 @@ TEST_P(sonnen_uebergabe, uebergibt_nach_seiner_wartezeit_mit_seinen_feldern) {
     a.risikoleiter = f.code;
     a.risiko_vorgabe = f.vorgabe;
     betrete(1242);
-    ASSERT_TRUE(bis(f.ziel, 40));
+    // The fields as step 1261 hands them over, before the entry acts.
+    ASSERT_TRUE(bis(1261, 40));
     const bool fuenf = f.code == 10;
-    const std::vector<int32_t> soll_weg =
-        fuenf ? std::vector<int32_t>{1242, 1243, 1261, f.ziel} : und(schritte(1242, 1261), {f.ziel});
-    EXPECT_EQ(weg, soll_weg) << (fuenf ? "3 steps" : "20 steps") << " before the entry";
     const std::vector<ton_am_schritt> soll_toene =
         fuenf ? std::vector<ton_am_schritt>{}
               : std::vector<ton_am_schritt>{{1243, klang::ausspielung_pot_sound}};
@@ -72,6 +70,10 @@ TEST_P(sonnen_uebergabe, uebergibt_nach_seiner_wartezeit_mit_seinen_feldern) {
     EXPECT_TRUE(an("a00_on"));
     EXPECT_TRUE(an("a00_rechts_on"));
     EXPECT_EQ(anzahl_an(leiterlampen), 0u);
+    takt();
+    const std::vector<int32_t> soll_weg =
+        fuenf ? std::vector<int32_t>{1242, 1243, 1261, f.ziel} : und(schritte(1242, 1261), {f.ziel});
+    EXPECT_EQ(weg, soll_weg) << (fuenf ? "3 steps" : "20 steps") << " before the entry";
 }
 
 INSTANTIATE_TEST_SUITE_P(sonnen, sonnen_uebergabe, ::testing::ValuesIn(sonnen_faelle),
