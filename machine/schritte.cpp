@@ -14,6 +14,7 @@ const schritt_tabelle& die_schritt_tabelle() {
         schritt_tabelle t{};
         einschalten_schritte(t);
         leerlauf_schritte(t);
+        leiter_rechts_schritte(t);
         return t;
     }();
     return tabelle;
