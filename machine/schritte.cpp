@@ -27,6 +27,7 @@ const schritt_tabelle& die_schritt_tabelle() {
         gewinnauswertung_schritte(t);
         mjs_ausspielung_schritte(t);
         startknopf_ausspielung_schritte(t);
+        leiter_rechts_schritte(t);
         return t;
     }();
     return tabelle;

@@ -17,5 +17,6 @@ void walzenlauf_schritte(schritt_tabelle& t);   // steps 36-85
 void gewinnauswertung_schritte(schritt_tabelle& t);  // step 86
 void mjs_ausspielung_schritte(schritt_tabelle& t);         // steps 565-764
 void startknopf_ausspielung_schritte(schritt_tabelle& t);  // steps 1402-1479
+void leiter_rechts_schritte(schritt_tabelle& t);  // steps 106-564
 
 }  // namespace glimmo

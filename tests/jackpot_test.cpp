@@ -174,11 +174,13 @@ TEST_P(jackpot_schwelle, zieht_den_preis_der_letzten_ueberschrittenen_schwelle) 
     // The draw is runden(u * 100) + 1.
     g.zufall.einreihen(f.zufall == 101 ? 0.999 : (f.zufall - 1) / 100.0);
     betrete(1397);
-    ASSERT_TRUE(bis(f.ziel, 5));
+    // As step 1400 hands the prize over, before the ladder's intro acts.
+    ASSERT_TRUE(bis(1400, 5));
     EXPECT_EQ(a.zufall, f.zufall);
     EXPECT_EQ(a.jackpot, f.jackpot);
-    EXPECT_EQ(weg, (std::vector<int32_t>{1397, 1398, 1399, 1400, f.ziel}));
     EXPECT_EQ(jagd_lit(), std::vector<std::string_view>(f.sektion)) << "only the prize's section";
+    takt();
+    EXPECT_EQ(weg, (std::vector<int32_t>{1397, 1398, 1399, 1400, f.ziel}));
 }
 
 INSTANTIATE_TEST_SUITE_P(jackpot, jackpot_schwelle,
