@@ -18,6 +18,7 @@
 #include "platform/kopflos/kopflos.h"
 #include "platform/sdl/bildvorrat.h"
 #include "platform/sdl/schrift.h"
+#include "platform/sdl/speicher_sdl.h"
 #include "platform/sdl/taktgeber.h"
 #include "platform/sdl/ton_sdl.h"
 #include "platform/sdl/wirt_sdl.h"
@@ -96,8 +97,8 @@ SDL_Window* mache_fenster() {
 struct spiel {
     explicit spiel(const optionen& o, SDL_Renderer* r, SDL_Window* f)
         : fenster(f), ton(asset_ordner(o)), host(o.parameter), vorrat(r, asset_ordner(o), text),
-          maschine(plattform{ton, zufall, speicher_, http, host}),
-          pult(maschine, vorrat, klick_handler_liste(), zeiger_steuerungen()), maler(r, vorrat) {}
+          maschine(plattform{ton, zufall, ablage.ablage(), http, host}),
+          pult(maschine, vorrat, klick_handler_liste(), zeiger_steuerungen()), maler(r, vorrat, text) {}
 
     // One tick: the main step and the clips, then the timers now due.
     void takt(int64_t uhr_us) {
@@ -126,7 +127,7 @@ struct spiel {
     SDL_Window* fenster;
     sdl::ton_sdl ton;
     sdl::zufall_uhr zufall;
-    kopflos::speicher_ram speicher_;  // the store file comes later
+    sdl::speicher_sdl ablage;
     kopflos::http_skript http;
     sdl::wirt_sdl host;
     sdl::schrift text;

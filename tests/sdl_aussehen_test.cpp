@@ -1,11 +1,15 @@
-// The default looks: labels from names, name patterns, and a look for every
-// picture name the face is built from.
+// The default looks: labels from names, name patterns, a look for every
+// picture name the face is built from, and looks that fit the face's layout.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "assets/assets.h"
+#include "machine/automat.h"
+#include "machine/bildnamen.h"
+#include "machine/layout.h"
+#include "platform/kopflos/kopflos.h"
 #include "platform/sdl/aussehen.h"
 #include "platform/sdl/maler.h"
 
@@ -150,6 +154,45 @@ TEST(Aussehen, FramesDerKnopfClipsUndDesFensters) {
     EXPECT_LT(frame_von(fenster, 3, 16).offen, frame_von(fenster, 7, 16).offen);
     EXPECT_GT(frame_von(fenster, 10, 16).offen, frame_von(fenster, 16, 16).offen);
     EXPECT_GT(frame_von(fenster, 16, 16).offen, 0.0f);
+}
+
+// Every picture of the running machine, the settings window open, lies on the
+// face at its look's size; the reel symbols lie inside the reel window.
+TEST(Aussehen, PasstZurAnordnungDesGesichts) {
+    kopflos::geraete g;
+    automat a(g.plattform_());
+    int64_t uhr = 0;
+    auto takte = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            a.takt();
+            a.uhr(++uhr * 1'000'000 / 30);
+        }
+    };
+    takte(60);
+    a.windows_einstellungen = 1;
+    takte(12);
+    const szene& s = a.bilder();
+    ASSERT_TRUE(s.gezeigt(a.einstellungen.fenster_bg));
+    for (const bild_nr nr : s.zeichenfolge()) {
+        const bild& b = s.objekt(nr);
+        const aussehen l = aussehen_fuer(bild_info(b.asset).name);
+        if (l.f == form::leer) continue;
+        const std::string_view name = bild_info(b.asset).name;
+        EXPECT_GE(b.x, 0) << name;
+        EXPECT_GE(b.y, 0) << name;
+        EXPECT_LE(b.x + l.breite, gesicht_breite) << name;
+        EXPECT_LE(b.y + l.hoehe, gesicht_hoehe) << name;
+    }
+    const bild& fenster = s.objekt(bild_mit_namen(a, "walzen_display"));
+    const aussehen f = aussehen_fuer("walzen_display");
+    for (int i = 1; i <= 11; ++i) {
+        const bild& b = s.objekt(bild_mit_namen(a, "w_pos_" + std::to_string(i)));
+        const aussehen l = aussehen_fuer(bild_info(b.asset).name);
+        EXPECT_GT(b.x, fenster.x) << i;
+        EXPECT_GT(b.y, fenster.y) << i;
+        EXPECT_LT(b.x + l.breite, fenster.x + f.breite) << i;
+        EXPECT_LT(b.y + l.hoehe, fenster.y + f.hoehe) << i;
+    }
 }
 
 }  // namespace

@@ -1,12 +1,16 @@
-// Pointer input: the window-to-face mapping in both scalings, and the routing
-// of clicks and drags to the named controls under the pointer.
+// Pointer input: the window-to-face mapping in both scalings, the routing of
+// clicks and drags to the named controls under the pointer, and the settings
+// window's sliders worked by pointer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "machine/bildnamen.h"
 #include "machine/layout.h"
 #include "platform/kopflos/kopflos.h"
+#include "platform/sdl/aussehen.h"
 #include "platform/sdl/zeiger.h"
 
 namespace glimmo::sdl {
@@ -51,6 +55,7 @@ TEST(Abbildung, ShowAllBehaeltDieFormUndRahmtEin) {
 class feste_umrisse final : public umrisse {
 public:
     rechteck umriss(asset_id, int32_t) const override { return {0, 0, 128, 104}; }
+    int breite(asset_id, int32_t) const override { return 128; }
 };
 
 std::vector<std::string>& gerufen() {
@@ -169,6 +174,126 @@ TEST_F(Steuerpult, ZeigerSteuerungBekommtDruckZugUndLoslassenInGesichtsX) {
     EXPECT_EQ(gezogen()[2].art, 'r');
     EXPECT_DOUBLE_EQ(gezogen()[2].x, stop.x + 90);
     EXPECT_EQ(gerufen(), (std::vector<std::string>{"rssStop"}));  // and the press-release is a click
+}
+
+// Pictures hit over their default look's whole size; nothing where the look
+// shows nothing (the loop-only clips, the settings window's closed frames).
+class look_umrisse final : public umrisse {
+public:
+    rechteck umriss(asset_id asset, int32_t frame) const override {
+        const aussehen a = aussehen_fuer(bild_info(asset).name);
+        const bild_asset& info = bild_info(asset);
+        if (a.f == form::leer || !frame_von(a, frame, info.clip ? info.frames : 1).sichtbar) return {};
+        return {0, 0, a.breite, a.hoehe};
+    }
+    int breite(asset_id asset, int32_t) const override { return aussehen_fuer(bild_info(asset).name).breite; }
+};
+
+// The running machine with the real handlers; the host's pointer routing is made
+// before the settings window exists, as the game host makes it.
+class Regler : public ::testing::Test {
+protected:
+    void takte(int n) {
+        for (int i = 0; i < n; ++i) {
+            a.takt();
+            a.uhr(++uhr * 1'000'000 / 30);
+        }
+    }
+    void SetUp() override { takte(60); }
+    void oeffnen() {
+        klick(bild_mit_namen(a, "button_set"), 10, 10);
+        takte(12);
+        ASSERT_TRUE(a.bilder().gezeigt(bild_mit_namen(a, "fenster_bg")));
+    }
+    void klick(bild_nr nr, float dx, float dy) {
+        const bild& b = a.bilder().objekt(nr);
+        pult.druecken(a, {b.x + dx, b.y + dy});
+        pult.loslassen(a, {b.x + dx, b.y + dy});
+    }
+    // The face point over the slider's track at value v (0 to 100): knob x 2 v.
+    punkt auf_regler(std::string_view regler, double v) const {
+        const bild& b = a.bilder().objekt(bild_mit_namen(a, regler));
+        return {b.x + 20 + static_cast<float>(2 * v), b.y + 20};
+    }
+    punkt mitte(std::string_view name) const {
+        const bild& b = a.bilder().objekt(bild_mit_namen(a, name));
+        return {b.x + 20, b.y + 20};
+    }
+
+    kopflos::geraete g;
+    automat a{g.plattform_()};
+    look_umrisse u;
+    steuerpult pult{a, u, klick_handler_liste(), zeiger_steuerungen()};
+    int64_t uhr = 0;
+};
+
+TEST_F(Regler, FensterteileSindNurOffenZuTreffen) {
+    const std::string_view teile[] = {"rss_close", "slider.head", "slider2", "fenster_bg", "btn_exit"};
+    auto getroffen = [&](std::string_view name) {
+        const bild_nr nr = bild_mit_namen(a, name);
+        const bild& b = a.bilder().objekt(nr);
+        return pult.ziel(a, {b.x + 12, b.y + 12}) == nr;
+    };
+    for (std::string_view t : teile) EXPECT_FALSE(getroffen(t)) << t << " while closed";
+    oeffnen();
+    for (std::string_view t : teile) EXPECT_TRUE(getroffen(t)) << t << " while open";
+    klick(bild_mit_namen(a, "rss_close"), 26, 26);
+    EXPECT_EQ(a.windows_einstellungen, 0);
+    takte(12);
+    for (std::string_view t : teile) EXPECT_FALSE(getroffen(t)) << t << " once closed";
+}
+
+TEST_F(Regler, KnopfZiehtAufDenWertUnterDemZeiger) {
+    oeffnen();
+    struct fall {
+        std::string_view knopf, regler;
+        double ziel;     // value under the pointer, beyond the track at the ends
+        double erwartet;
+    };
+    const fall faelle[] = {
+        {"slider.head", "slider", 0, 0},      {"slider.head", "slider", 37, 37},
+        {"slider.head", "slider", 100, 100},  {"slider.head", "slider", 130, 100},
+        {"slider.head", "slider", -20, 0},    {"slider2.head", "slider2", 64, 64},
+        {"slider2.head", "slider2", 12.2, 12}, {"slider2.head", "slider2", 120, 100},
+    };
+    for (const fall& f : faelle) {
+        pult.druecken(a, mitte(f.knopf));
+        pult.bewegen(a, auf_regler(f.regler, f.ziel));
+        const double wert = f.regler == "slider" ? a.vol : static_cast<double>(int32_t{a.auszahlquote});
+        EXPECT_EQ(wert, f.erwartet) << f.knopf << " to " << f.ziel;
+        pult.loslassen(a, auf_regler(f.regler, f.ziel));
+        // the knob now centres on the pointer (or stands at the track's end)
+        const bild& knopf = a.bilder().objekt(bild_mit_namen(a, f.knopf));
+        EXPECT_FLOAT_EQ(knopf.x + 20, auf_regler(f.regler, std::clamp(f.ziel, 0.0, 100.0)).x)
+            << f.knopf << " to " << f.ziel;
+    }
+}
+
+TEST_F(Regler, LoslassenDanebenLaesstDenZugAn) {
+    oeffnen();
+    pult.druecken(a, mitte("slider.head"));
+    pult.loslassen(a, {20, 1060});  // over no control
+    EXPECT_TRUE(a.einstellungen.zieht);
+    pult.bewegen(a, auf_regler("slider", 70));
+    EXPECT_EQ(a.vol, 70);
+    pult.loslassen(a, {a.bilder().objekt(bild_mit_namen(a, "fenster_bg")).x + 10, 900});  // the background ends it
+    EXPECT_FALSE(a.einstellungen.zieht);
+    pult.bewegen(a, auf_regler("slider", 10));
+    EXPECT_EQ(a.vol, 70);
+}
+
+TEST_F(Regler, MassDesReglersNachSteuerung) {
+    oeffnen();
+    const float x = 333;
+    const double erster = x - a.bilder().objekt(bild_mit_namen(a, "slider")).x - 20;
+    const double zweiter = x - a.bilder().objekt(bild_mit_namen(a, "slider2")).x - 20;
+    struct fall {
+        std::string_view steuerung;
+        double mass;
+    };
+    const fall faelle[] = {{"slider.head", erster}, {"slider", erster},       {"slider2.head", zweiter},
+                           {"slider2", zweiter},    {"fenster_bg", erster},   {"rss_close", erster}};
+    for (const fall& f : faelle) EXPECT_DOUBLE_EQ(regler_mass(a, u, f.steuerung, x), f.mass) << f.steuerung;
 }
 
 }  // namespace

@@ -14,11 +14,14 @@ constexpr farbe gelb{255, 196, 40}, rot{232, 48, 48}, gruen{40, 196, 84}, blau{5
 
 // One family of names: the first row whose pattern fits a name (without its
 // "_on") gives its look. The sizes of every picture live here and nowhere else.
-// The reel area fits together: the window (336 x 252) has three openings of 100
-// at x 6, 118 and 230, from y 6; a reel background covers one (100 x 240);
-// reels 1 and 3 hold four rows of 60, reel 2 three of 80. A slider is 240 wide
-// with its track from x 20 to 220; its knob (40) stands at the slider's x plus
-// the knob's value 0 to 200, its top 29 below the slider's.
+// The sizes fit the face's arrangement: ladder lamps 92 x 56 in rows 68 apart,
+// panels 28 x 56 beside them, mjs lamps 64 x 40, pot lamps 48 x 40 in rows 44
+// apart. The reel area fits together: the window (312 x 300) has three openings
+// of 96 at x 6, 108 and 210, from y 10 to 290; a reel background covers one
+// (96 x 280); reels 1 and 3 hold four rows of 70, reel 2 three of 93. A slider
+// is 240 wide with its track from x 20 to 220 at the height of its knob's middle:
+// the knob (40) stands at the slider's x plus the knob's value 0 to 200, its top
+// at the slider's top. A knob's label stands 34 above it, centred over it.
 struct familie {
     std::string_view muster;
     form f;
@@ -27,6 +30,7 @@ struct familie {
     std::string_view text;  // "" takes the label the name carries
     ablauf frames = ablauf::fest;
     bool immer_hell = false;  // shown only lit (overlays without a base)
+    textfeld feld = {};       // where the picture's own text goes
 };
 
 constexpr familie familien[] = {
@@ -42,44 +46,46 @@ constexpr familie familien[] = {
     {"button_start_3", form::knopf, 128, 104, gelb, "Start", ablauf::hell_ab_4},
     {"button_stop_5", form::knopf, 128, 104, blau, "Stopp", ablauf::hell_ab_4},
     {"button_start_automatik_4", form::knopf, 128, 104, gruen, "Automatik", ablauf::hell_2_bis_4},
-    {"_button_set", form::zahnrad, 76, 76, stahl, ""},
+    {"_button_set", form::zahnrad, 64, 64, stahl, ""},
     // settings window and its controls
     {"_fenster_einstellungen", form::fenster, 560, 660, fensterblau, "Einstellungen", ablauf::fenster},
-    {"fenster_bg", form::fenster, 560, 660, fensterblau, ""},
+    {"fenster_bg", form::fenster, 560, 660, fensterblau, "Einstellungen"},
     {"rss_close", form::schliessen, 52, 52, rot, ""},
-    {"rss_restart", form::schaltflaeche, 240, 60, orange, "Neustart"},
-    {"rss_full_screen", form::schaltflaeche, 240, 60, blau, "Vollbild"},
-    {"btn_exit", form::schaltflaeche, 240, 60, rot, "Beenden"},
+    {"rss_restart", form::schaltflaeche, 200, 60, orange, "Neustart"},
+    {"rss_full_screen", form::schaltflaeche, 200, 60, blau, "Vollbild"},
+    {"btn_exit", form::schaltflaeche, 200, 60, rot, "Beenden"},
     {"slider", form::regler, 240, 72, tuerkis, "Lautstärke"},
     {"slider2", form::regler, 240, 72, gelb, "Auszahlquote"},
     {"head", form::knauf, 40, 40, weiss, ""},
+    {"txtTF", form::leer, 40, 28, {}, "", ablauf::fest, false, {-40, 0, 120, 28, weiss}},
     // web windows
-    {"fenster_laden", form::fenster, 420, 220, fensterblau, "Daten werden geladen", ablauf::kreisen},
+    {"fenster_laden", form::fenster, 420, 220, fensterblau, "Daten werden geladen", ablauf::kreisen, false,
+     {20, 192, 380, 24, weiss}},
     {"fenster_fehler", form::fenster, 420, 220, {120, 24, 32}, "Fehler"},
     // ladders and the mjs arc
-    {"a#mjs", form::lampe, 84, 44, blau, ""},
-    {"a#_cent", form::lampe, 112, 54, gelb, ""},
-    {"a#s", form::lampe, 112, 54, rot, ""},
-    {"a#j", form::lampe, 112, 54, gruen, ""},
-    {"a#", form::lampe, 112, 54, grau, ""},
-    {"glimmo", form::lampe, 112, 62, rosa, "glimmo"},
-    {"panel_gelb*", form::rahmen, 122, 64, gelb, ""},
-    {"panel_rot*", form::rahmen, 122, 64, rot, ""},
-    {"panel_green*", form::rahmen, 122, 72, gruen, ""},
-    {"sprung_#", form::pfeil_oben, 112, 32, gold, ""},
+    {"a#mjs", form::lampe, 64, 40, blau, ""},
+    {"a#_cent", form::lampe, 92, 56, gelb, ""},
+    {"a#s", form::lampe, 92, 56, rot, ""},
+    {"a#j", form::lampe, 92, 56, gruen, ""},
+    {"a#", form::lampe, 92, 56, grau, ""},
+    {"glimmo", form::lampe, 92, 56, rosa, "glimmo"},
+    {"panel_gelb*", form::lampe, 28, 56, gelb, ""},
+    {"panel_rot*", form::lampe, 28, 56, rot, ""},
+    {"panel_green*", form::lampe, 28, 56, gruen, ""},
+    {"sprung_#", form::pfeil_oben, 92, 32, gold, ""},
     // lamps around the reels
-    {"blitz_#", form::blitz, 40, 64, gelb, ""},
-    {"win_tafel_oben", form::tafel, 112, 56, lila, "Gewinn"},
+    {"blitz_#", form::blitz, 30, 40, gelb, ""},
+    {"win_tafel_oben", form::tafel, 92, 56, lila, "Gewinn"},
     {"win_tafel*", form::tafel, 68, 96, lila, "Gewinn"},
-    {"knopf_green", form::kreis, 52, 52, gruen, ""},
-    {"knopf_start", form::kreis, 52, 52, orange, ""},
-    {"knopf_rot", form::kreis, 52, 52, rot, ""},
-    {"pfeil", form::pfeil_unten, 64, 36, weiss, ""},
-    {"lady_mitte", form::medaillon, 200, 120, rosa, ""},
-    {"lady_links", form::oval, 52, 80, rosa, ""},
-    {"lady_rechts", form::oval, 52, 80, rosa, ""},
-    {"logo_glimmo", form::lampe, 240, 56, gold, "glimmo"},
-    {"freispiel*", form::lampe, 132, 36, orange, "Freispiel", ablauf::hell_2_3},
+    {"knopf_green", form::kreis, 40, 40, gruen, ""},
+    {"knopf_start", form::kreis, 40, 40, orange, ""},
+    {"knopf_rot", form::kreis, 40, 40, rot, ""},
+    {"pfeil", form::pfeil_unten, 32, 24, weiss, ""},
+    {"lady_mitte", form::medaillon, 96, 80, rosa, ""},
+    {"lady_links", form::oval, 40, 56, rosa, ""},
+    {"lady_rechts", form::oval, 40, 56, rosa, ""},
+    {"logo_glimmo", form::lampe, 160, 40, gold, "glimmo"},
+    {"freispiel*", form::lampe, 120, 32, orange, "Freispiel", ablauf::hell_2_3},
     {"start_automatik_1", form::lampe, 150, 32, tuerkis, "Nachstart aus", ablauf::fest, true},
     {"start_automatik_2", form::lampe, 150, 32, tuerkis, "Nachstart 1", ablauf::fest, true},
     {"start_automatik_3", form::lampe, 150, 32, tuerkis, "Nachstart 2", ablauf::fest, true},
@@ -89,30 +95,31 @@ constexpr familie familien[] = {
     {"serie_green", form::kreis, 52, 52, gruen, "", ablauf::fest, true},
     {"serie_blue", form::kreis, 52, 52, blau, "", ablauf::fest, true},
     // pots
-    {"pot_jackpot", form::lampe, 88, 40, gold, "Jackpot"},
-    {"pot", form::lampe, 88, 32, orange, ""},
-    {"raster", form::raster, 336, 280, stahl, ""},
+    {"pot_jackpot", form::lampe, 48, 40, gold, "JP"},
+    {"pot", form::lampe, 48, 40, orange, ""},
+    {"raster", form::raster, 312, 272, stahl, ""},
     {"schrift_pot", form::schrift, 200, 44, gold, "POT"},
     // reel area
-    {"bg_black", form::flaeche, 336, 252, dunkel, ""},
-    {"walzen_display", form::walzen_fenster, 336, 252, stahl, ""},
-    {"bg_*_red", form::walzen_lauf, 100, 240, rot, "", ablauf::fest, true},
-    {"bg_*_green", form::walzen_lauf, 100, 240, gruen, "", ablauf::fest, true},
-    {"bg_*_blue", form::walzen_lauf, 100, 240, blau, "", ablauf::fest, true},
-    {"bg_*", form::walzen_lauf, 100, 240, grau, "", ablauf::fest, true},
-    {"pot_m", form::sonne, 100, 80, gold, ""},
-    {"pot_*", form::sonne, 100, 60, gold, ""},
-    {"#_m", form::symbol, 100, 80, {}, ""},
-    {"#_*", form::symbol, 100, 60, {}, ""},
-    // digit displays
-    {"display_jumbo", form::anzeige, 132, 72, rot, ""},
-    {"display_coins", form::anzeige, 352, 72, gruen, ""},
+    {"bg_black", form::flaeche, 312, 300, dunkel, ""},
+    {"walzen_display", form::walzen_fenster, 312, 300, stahl, ""},
+    {"bg_*_red", form::walzen_lauf, 96, 280, rot, "", ablauf::fest, true},
+    {"bg_*_green", form::walzen_lauf, 96, 280, gruen, "", ablauf::fest, true},
+    {"bg_*_blue", form::walzen_lauf, 96, 280, blau, "", ablauf::fest, true},
+    {"bg_*", form::walzen_lauf, 96, 280, grau, "", ablauf::fest, true},
+    {"pot_m", form::sonne, 96, 93, gold, ""},
+    {"pot_*", form::sonne, 96, 70, gold, ""},
+    {"#_m", form::symbol, 96, 93, {}, ""},
+    {"#_*", form::symbol, 96, 70, {}, ""},
+    // digit displays: the digits stand on a row from y 24, 30 apart (the cent
+    // digits 15), over the frames that lie beneath them from y 6
+    {"display_jumbo", form::anzeige, 212, 68, rot, ""},
+    {"display_coins", form::anzeige, 336, 68, gruen, ""},
     {"display_p", form::punkt, 8, 8, gelb, "", ablauf::fest, true},
-    {"s_red_#", form::ziffer, 34, 54, {255, 48, 40}, "", ablauf::fest, true},
-    {"s_green_#", form::ziffer, 34, 54, {64, 255, 96}, "", ablauf::fest, true},
-    {"s_blue_#", form::ziffer, 34, 54, {80, 150, 255}, "", ablauf::fest, true},
-    {"g#", form::ziffer, 28, 48, {120, 255, 120}, "", ablauf::fest, true},
-    {"y#", form::ziffer, 16, 28, {255, 220, 64}, "", ablauf::fest, true},
+    {"s_red_#", form::ziffer, 28, 44, {255, 48, 40}, "", ablauf::fest, true},
+    {"s_green_#", form::ziffer, 28, 44, {64, 255, 96}, "", ablauf::fest, true},
+    {"s_blue_#", form::ziffer, 28, 44, {80, 150, 255}, "", ablauf::fest, true},
+    {"g#", form::ziffer, 28, 44, {120, 255, 120}, "", ablauf::fest, true},
+    {"y#", form::ziffer, 14, 26, {255, 220, 64}, "", ablauf::fest, true},
 };
 
 // The colour of a reel value: each value of the strips has its own.
@@ -199,6 +206,7 @@ aussehen aussehen_fuer(std::string_view name) {
         a.text = fam.text.empty() ? beschriftung(n) : std::string(fam.text);
         a.hell = zwilling || fam.immer_hell;
         a.frames = fam.frames;
+        a.feld = fam.feld;
         return a;
     }
     aussehen a;  // a name no family knows: a plate with the name on it

@@ -54,6 +54,14 @@ enum class ablauf : uint8_t {
     kreisen,       // a spinner turning one step per frame
 };
 
+// Where a picture's own text (a text field's) is set, relative to the picture's
+// top-left corner, and in which colour; the box may reach beyond the picture.
+// b == 0: over the whole picture.
+struct textfeld {
+    int16_t x = 0, y = 0, b = 0, h = 0;
+    farbe f{240, 240, 248};
+};
+
 // The default look of one picture name.
 struct aussehen {
     form f = form::leer;
@@ -63,6 +71,7 @@ struct aussehen {
     bool hell = false;              // a lit twin ("_on") or a picture shown only lit
     ablauf frames = ablauf::fest;
     bool bekannt = true;            // false: no family knows the name
+    textfeld feld;                  // where the picture's own text goes
 };
 
 // How one frame of a picture shows.

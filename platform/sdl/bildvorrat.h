@@ -38,6 +38,7 @@ public:
         return frames_[static_cast<size_t>(erster_[asset] + k)];
     }
     rechteck umriss(asset_id asset, int32_t f) const override { return frame(asset, f).inhalt; }
+    int breite(asset_id asset, int32_t f) const override { return frame(asset, f).breite; }
 
     // Frames held for an asset, and how many assets came from files.
     int32_t frames(asset_id asset) const { return anzahl_[asset]; }

@@ -24,18 +24,14 @@ lampenfarben farben(farbe g, bool hell) {
             mische(g, schwarz, 0.30f)};
 }
 
-// Text centred on the box (x, y, b, h): across by the ink of its glyphs, down by
-// the ink above the baseline, so that descenders do not lift a word.
+// Text centred on the box (x, y, b, h).
 void beschrifte(leinwand& l, schrift& s, std::string_view t, farbe f, float x, float y, float b, float h,
                 bool fett = true) {
     if (t.empty()) return;
     const gesetzt w = s.setze(t, f, static_cast<int>(b), static_cast<int>(h), fett);
-    const rechteck r = w.bild.inhalt();
-    if (r.leer()) return;
-    const int oben = r.y, hoch = std::max(1, std::min(w.grundlinie, r.y + r.h) - r.y);
-    const int px = static_cast<int>(std::lround(x + (b - fl(r.b)) / 2)) - r.x;
-    const int py = static_cast<int>(std::lround(y + (h - fl(hoch)) / 2)) - oben;
-    l.lege_bild(w.bild, px, py);
+    if (w.bild.inhalt().leer()) return;
+    const punkt p = text_platz(w, x, y, b, h);
+    l.lege_bild(w.bild, static_cast<int>(p.x), static_cast<int>(p.y));
 }
 
 void glanz(leinwand& l, float x, float y, float b, float h) {
@@ -46,8 +42,9 @@ void glanz(leinwand& l, float x, float y, float b, float h) {
 void lampe(leinwand& l, const aussehen& a, bool hell, schrift& s) {
     const float b = fl(a.breite), h = fl(a.hoehe);
     const lampenfarben c = farben(a.grund, hell);
-    l.rundrechteck(1, 1, b - 2, h - 2, h * 0.35f, c.oben, c.unten);
-    l.rundrahmen(1, 1, b - 2, h - 2, h * 0.35f, 2, c.rand);
+    const float radius = std::min(b, h) * 0.35f;
+    l.rundrechteck(1, 1, b - 2, h - 2, radius, c.oben, c.unten);
+    l.rundrahmen(1, 1, b - 2, h - 2, radius, 2, c.rand);
     if (hell) glanz(l, 1, 1, b - 2, h - 2);
     beschrifte(l, s, a.text, c.text, 6, 4, b - 12, h - 8);
 }
@@ -184,15 +181,20 @@ void walzen_lauf(leinwand& l, const aussehen& a) {
     }
 }
 
+// The reel window: a rim of 6 across and 10 above and below, three openings
+// 6 apart between them.
 void walzen_fenster(leinwand& l, const aussehen& a) {
+    constexpr float rand_x = 6, rand_y = 10, luecke = 6;
     const float b = fl(a.breite), h = fl(a.hoehe);
     const farbe hell = aufhellen(a.grund, 0.5f), tief = mische(a.grund, schwarz, 0.4f);
-    l.rundrahmen(0, 0, b, h, 14, 8, hell);
-    l.rundrahmen(6, 6, b - 12, h - 12, 10, 3, tief);
-    const float reel = (b - 12 - 2 * 12) / 3;  // three openings, 12 pixels apart
+    l.rundrahmen(0, 0, b, h, 12, rand_x, hell);
+    l.rundrechteck(rand_x - 2, rand_x - 2, b - 2 * rand_x + 4, rand_y - rand_x + 2, 0, hell, hell);
+    l.rundrechteck(rand_x - 2, h - rand_y, b - 2 * rand_x + 4, rand_y - rand_x + 2, 0, hell, hell);
+    l.rundrahmen(0, 0, b, h, 12, 2, tief);
+    const float walze = (b - 2 * rand_x - 2 * luecke) / 3;
     for (int k = 1; k <= 2; ++k) {
-        const float x = 6 + fl(k) * reel + fl(k - 1) * 12;
-        l.rundrechteck(x, 6, 12, h - 12, 3, hell, tief);
+        const float x = rand_x + fl(k) * walze + fl(k - 1) * luecke;
+        l.rundrechteck(x, rand_y - 2, luecke, h - 2 * rand_y + 4, 2, hell, tief);
     }
 }
 
@@ -248,10 +250,12 @@ void fenster(leinwand& l, const aussehen& a, const frame_bild& fb, schrift& s) {
     }
 }
 
+// A slider: its track at the height of its knob's middle (the knob stands at
+// the slider's top), the scale under it, the caption below.
 void regler(leinwand& l, const aussehen& a, schrift& s) {
     const float b = fl(a.breite), h = fl(a.hoehe);
-    beschrifte(l, s, a.text, weiss, 20, 0, b - 40, h * 0.4f, false);
-    const float y = h * 0.68f;
+    const float y = 20;
+    beschrifte(l, s, a.text, weiss, 20, y + 20, b - 40, h - y - 22, false);
     l.rundrechteck(14, y - 6, b - 28, 12, 6, farbe{20, 24, 40}, farbe{40, 44, 60});
     l.rundrechteck(20, y - 3, b - 40, 6, 3, a.grund, mische(a.grund, schwarz, 0.3f));
     for (int i = 0; i <= 4; ++i) l.linie({20 + fl(i) * (b - 40) / 4, y + 10}, {20 + fl(i) * (b - 40) / 4, y + 16}, 2, chrom);
@@ -278,6 +282,14 @@ void schliessen(leinwand& l, const aussehen& a) {
 }
 
 }  // namespace
+
+punkt text_platz(const gesetzt& w, float x, float y, float b, float h) {
+    const rechteck r = w.bild.inhalt();
+    if (r.leer()) return {x, y};
+    const int hoch = std::max(1, std::min(w.grundlinie, r.y + r.h) - r.y);
+    return {static_cast<float>(std::lround(x + (b - fl(r.b)) / 2) - r.x),
+            static_cast<float>(std::lround(y + (h - fl(hoch)) / 2) - r.y)};
+}
 
 leinwand male(const aussehen& a, const frame_bild& fb, schrift& s) {
     if (a.f == form::leer || !fb.sichtbar) return leinwand(a.breite, a.hoehe);

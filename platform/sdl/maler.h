@@ -7,6 +7,11 @@
 
 namespace glimmo::sdl {
 
+// The top-left corner for the set text `w` so that it stands centred on the box
+// (x, y, b, h): across by the ink of its glyphs, down by the ink above the
+// baseline, so that descenders do not lift a word.
+punkt text_platz(const gesetzt& w, float x, float y, float b, float h);
+
 // The look `a` as it shows in frame `f`, at the look's size.
 leinwand male(const aussehen& a, const frame_bild& f, schrift& text);
 

@@ -14,7 +14,8 @@ namespace {
 constexpr SDL_Color gehaeuse{22, 18, 34, 255};  // the cabinet behind every picture
 }
 
-zeichner::zeichner(SDL_Renderer* r, const bildvorrat& bilder) : r_(r), bilder_(bilder) {
+zeichner::zeichner(SDL_Renderer* r, const bildvorrat& bilder, schrift& s)
+    : r_(r), bilder_(bilder), texte_(r, s) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");  // smooth scaling of the face copy
     gesicht_ = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, gesicht_breite,
                                  gesicht_hoehe);
@@ -29,12 +30,18 @@ bool zeichner::zeichne(const szene& s, bool fuellen) {
     bool ok = SDL_SetRenderDrawColor(r_, gehaeuse.r, gehaeuse.g, gehaeuse.b, gehaeuse.a) == 0 &&
               SDL_RenderClear(r_) == 0;
     for (const bild_nr nr : s.zeichenfolge()) {
+        if (!s.gezeigt(nr)) continue;
         const bild& b = s.objekt(nr);
-        if (!b.lebt || !b.im_bild) continue;
         const bild_textur& t = bilder_.frame(b.asset, b.frame);
-        if (!t.textur || t.inhalt.leer()) continue;
-        const SDL_FRect ziel{b.x, b.y, static_cast<float>(t.breite), static_cast<float>(t.hoehe)};
-        ok = SDL_RenderCopyF(r_, t.textur, nullptr, &ziel) == 0 && ok;
+        if (t.textur && !t.inhalt.leer()) {
+            const SDL_FRect ziel{b.x, b.y, static_cast<float>(t.breite), static_cast<float>(t.hoehe)};
+            ok = SDL_RenderCopyF(r_, t.textur, nullptr, &ziel) == 0 && ok;
+        }
+        const text_textur* text = texte_.fuer(nr, b);
+        if (!text || !text->textur) continue;
+        const SDL_FRect ziel{b.x + text->x, b.y + text->y, static_cast<float>(text->breite),
+                             static_cast<float>(text->hoehe)};
+        ok = SDL_RenderCopyF(r_, text->textur, nullptr, &ziel) == 0 && ok;
     }
     ok = SDL_SetRenderTarget(r_, nullptr) == 0 && ok;
     int breite = 0, hoehe = 0;

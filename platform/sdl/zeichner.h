@@ -1,17 +1,19 @@
-// Draws the core's scene: every live picture in view, in draw order, into a
-// target texture of the face's size, then copies it to the window (fit or fill).
+// Draws the core's scene: every picture the scene shows, in draw order, with
+// its own text on top, into a target texture of the face's size, then copies
+// it to the window (fit or fill).
 #pragma once
 
 #include <string>
 
 #include "platform/sdl/bildvorrat.h"
+#include "platform/sdl/textbilder.h"
 #include "platform/szene.h"
 
 namespace glimmo::sdl {
 
 class zeichner {
 public:
-    zeichner(SDL_Renderer* r, const bildvorrat& bilder);
+    zeichner(SDL_Renderer* r, const bildvorrat& bilder, schrift& s);
     ~zeichner();
     zeichner(const zeichner&) = delete;
     zeichner& operator=(const zeichner&) = delete;
@@ -24,10 +26,13 @@ public:
     void zeige();
     // Writes the face as last drawn to a PNG file (a BMP for a name ending in ".bmp").
     bool bildschirmfoto(const std::string& datei) const;
+    // The objects' texts as set so far.
+    const textbilder& texte() const { return texte_; }
 
 private:
     SDL_Renderer* r_;
     const bildvorrat& bilder_;
+    textbilder texte_;
     SDL_Texture* gesicht_ = nullptr;
 };
 

@@ -26,11 +26,13 @@ std::optional<punkt> fenster_zu_gesicht(const gesicht_lage& l, float wx, float w
 // A face point as a window point.
 punkt gesicht_zu_fenster(const gesicht_lage& l, float fx, float fy);
 
-// Where a picture can be hit: the box of its visible pixels in a frame.
+// Where a picture can be hit: the box of its visible pixels in a frame; and
+// the width it is drawn at.
 class umrisse {
 public:
     virtual ~umrisse() = default;
     virtual rechteck umriss(asset_id asset, int32_t frame) const = 0;
+    virtual int breite(asset_id asset, int32_t frame) const = 0;
 };
 
 // Which picture is which control, by asset name and click-handler name.
@@ -42,10 +44,17 @@ struct klick_zuordnung {
 // share their asset and are told apart by their layout handles instead.
 std::span<const klick_zuordnung> klick_tabelle();
 
+// The x a pointer control is handed for face x `x`: in its slider's own measure
+// (face x minus the slider's x), less half the knob's drawn width, so that the
+// knob centres on the pointer. Without its slider the face x itself.
+double regler_mass(const automat& a, const umrisse& u, std::string_view steuerung, float x);
+
 // Routes pointer events on the face to the control under the pointer: the
-// topmost shown picture that is a control. A click is a press and a release on
-// the same picture; presses, moves and releases also reach the pointer control
-// named like the picture's asset (the sliders), with x in face coordinates.
+// topmost picture the scene shows that is a control. A click is a press and a
+// release on the same picture. Presses, moves and releases also reach the
+// pointer control whose name the machine gives that picture at the time of
+// the event, with x in its slider's measure; a release over no pointer control
+// calls none (a drag stays on).
 class steuerpult {
 public:
     steuerpult(const automat& a, const umrisse& u, std::span<const klick_handler> klicks,
@@ -60,10 +69,14 @@ public:
 private:
     using klick_fn = void (*)(automat&);
     klick_fn klick_von(bild_nr nr, asset_id asset) const;
+    const zeiger_steuerung* zeiger_von(const automat& a, bild_nr nr) const;
+    // The control picture under p in `nr` (kein_bild for none), and its pointer
+    // control (nullptr for a click control only).
+    const zeiger_steuerung* zeiger_unter(const automat& a, punkt p, bild_nr& nr) const;
 
     const umrisse& umrisse_;
+    std::span<const zeiger_steuerung> zeiger_;
     std::vector<klick_fn> klick_je_asset_;
-    std::vector<const zeiger_steuerung*> zeiger_je_asset_;
     struct griff {
         bild_nr nr;
         klick_fn fn;

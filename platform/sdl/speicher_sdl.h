@@ -1,0 +1,29 @@
+// The game host's local store: the store file in SDL's preference folder of
+// "glimmo", or, when no folder can be had, a store in memory that lasts only
+// as long as the game (with a warning on standard error).
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/kopflos/kopflos.h"
+#include "platform/speicher_datei.h"
+
+namespace glimmo::sdl {
+
+class speicher_sdl {
+public:
+    // Opens the store file (creating the folder), or falls back to memory.
+    speicher_sdl();
+
+    // The store to hand to the machine.
+    speicher& ablage() { return datei_ ? static_cast<speicher&>(*datei_) : ram_; }
+    // The store file's path; "" for the store in memory.
+    std::string pfad() const { return datei_ ? datei_->pfad() : std::string(); }
+
+private:
+    std::unique_ptr<speicher_datei> datei_;
+    kopflos::speicher_ram ram_;
+};
+
+}  // namespace glimmo::sdl
