@@ -25,6 +25,10 @@
 #include "platform/sdl/zeichner.h"
 #include "platform/sdl/zeiger.h"
 
+#ifdef GLIMMO_HTTP_CURL
+#include "platform/http_curl.h"
+#endif
+
 namespace {
 
 using namespace glimmo;
@@ -94,6 +98,12 @@ SDL_Window* mache_fenster() {
 }
 
 // Everything of one run, made in order and freed in reverse.
+#ifdef GLIMMO_HTTP_CURL
+using http_dienst_art = http_curl;  // the web editions talk to their server
+#else
+using http_dienst_art = kopflos::http_skript;  // the local-store edition sends nothing
+#endif
+
 struct spiel {
     explicit spiel(const optionen& o, SDL_Renderer* r, SDL_Window* f)
         : fenster(f), ton(asset_ordner(o)), host(o.parameter), vorrat(r, asset_ordner(o), text),
@@ -106,11 +116,11 @@ struct spiel {
         maschine.uhr(uhr_us);
     }
 
-    // The place of the web exchange: pumped between ticks, only while a request
-    // is open. The local-store edition never opens one.
+    // The web exchange, between ticks: every finished request goes to the machine.
+    // The local-store edition never opens one.
     void netz_pumpen() {
-        if (http.offen.empty()) return;
-        // the web editions' HTTP client hands its finished replies on from here
+        http_antwort antwort;
+        while (http.abholen(antwort)) maschine.http_fertig(antwort);
     }
 
     // A pointer event at window point (x, y).
@@ -128,7 +138,7 @@ struct spiel {
     sdl::ton_sdl ton;
     sdl::zufall_uhr zufall;
     sdl::speicher_sdl ablage;
-    kopflos::http_skript http;
+    http_dienst_art http;
     sdl::wirt_sdl host;
     sdl::schrift text;
     sdl::bildvorrat vorrat;
