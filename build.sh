@@ -4,6 +4,7 @@
 #                     for web edition 0 in build-web
 #   ./build.sh bench  build in Release and run the benchmarks
 #   ./build.sh play   install what is missing, build in Release and start the game
+#   ./build.sh soak [SEED] [GAMES]  build in Release and run the long soak run
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -42,6 +43,12 @@ bench)
     cmake --build build-rel -j "$jobs" --target glimmo_bench
     ./build-rel/glimmo_bench
     ;;
+soak)
+    installiere
+    cmake -S . -B build-rel -DCMAKE_BUILD_TYPE=Release -DGLIMMO_TESTS=OFF
+    cmake --build build-rel -j "$jobs" --target glimmo-dauerlauf
+    exec ./build-rel/glimmo-dauerlauf "${@:2}"
+    ;;
 play)
     installiere
     cmake -S . -B build-rel -DCMAKE_BUILD_TYPE=Release -DGLIMMO_TESTS=OFF
@@ -49,7 +56,7 @@ play)
     exec ./build-rel/glimmo "${@:2}"
     ;;
 *)
-    echo "usage: ./build.sh test|bench|play" >&2
+    echo "usage: ./build.sh test|bench|soak|play" >&2
     exit 2
     ;;
 esac

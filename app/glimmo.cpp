@@ -17,6 +17,7 @@
 #include "machine/layout.h"
 #include "platform/kopflos/kopflos.h"
 #include "platform/sdl/bildvorrat.h"
+#include "platform/sdl/fenster.h"
 #include "platform/sdl/schrift.h"
 #include "platform/sdl/speicher_sdl.h"
 #include "platform/sdl/taktgeber.h"
@@ -84,19 +85,6 @@ std::string asset_ordner(const optionen& o) {
     return ordner;
 }
 
-// A window as large as fits the screen, the face's shape, never above its size.
-SDL_Window* mache_fenster() {
-    int b = gesicht_breite, h = gesicht_hoehe;
-    SDL_Rect platz;
-    if (SDL_GetDisplayUsableBounds(0, &platz) == 0 && platz.w > 0 && platz.h > 0) {
-        const double s = std::min({1.0, platz.w * 0.95 / gesicht_breite, platz.h * 0.92 / gesicht_hoehe});
-        b = std::max(1, static_cast<int>(gesicht_breite * s));
-        h = std::max(1, static_cast<int>(gesicht_hoehe * s));
-    }
-    return SDL_CreateWindow("glimmo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, b, h,
-                            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-}
-
 // Everything of one run, made in order and freed in reverse.
 #ifdef GLIMMO_HTTP_CURL
 using http_dienst_art = http_curl;  // the web editions talk to their server
@@ -161,13 +149,18 @@ bool ereignisse(spiel& s) {
         case SDL_MOUSEMOTION:
             s.zeiger(e.type, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
             break;
+        case SDL_WINDOWEVENT:  // uncovered or resized: the next tick draws again
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                s.maler.vergiss();
+            break;
         default: break;
         }
     }
     return true;
 }
 
-// Plays on the real clock until the window closes or the machine quits.
+// Plays on the real clock until the window closes or the machine quits; draws
+// after the ticks of a pass only when the face has changed.
 void spiele(spiel& s) {
     sdl::taktgeber uhr(SDL_GetTicks64());
     while (ereignisse(s) && !s.host.beendet()) {
@@ -175,10 +168,8 @@ void spiele(spiel& s) {
         const int64_t n = uhr.faellig(jetzt);
         for (int64_t i = 0; i < n && !s.host.beendet(); ++i) s.takt(uhr.uhr_us(jetzt));
         s.netz_pumpen();
-        if (n > 0) {
-            s.maler.zeichne(s.maschine.bilder(), s.host.fuellen());
-            s.maler.zeige();
-        }
+        // Only a changed face is drawn, so an idle machine costs next to nothing.
+        if (n > 0 && s.maler.zeichne_falls_geaendert(s.maschine.bilder(), s.host.fuellen())) s.maler.zeige();
         SDL_Delay(std::min<uint32_t>(uhr.warte_ms(SDL_GetTicks64()), 10));
     }
 }
@@ -207,16 +198,13 @@ int main(int argc, char** argv) {
     optionen o;
     if (!lies_optionen(argc, argv, o)) return 2;
 
-    // The software renderer unless the environment names another: it draws the
-    // face in a few milliseconds a frame and gives the same pixels on every run.
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    sdl::fenster_hinweise();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "glimmo: no video: %s\n", SDL_GetError());
         return 1;
     }
     IMG_Init(IMG_INIT_PNG);
-    SDL_Window* fenster = mache_fenster();
+    SDL_Window* fenster = sdl::mache_fenster();
     SDL_Renderer* r = fenster ? SDL_CreateRenderer(fenster, -1, SDL_RENDERER_TARGETTEXTURE) : nullptr;
     if (!r) {
         std::fprintf(stderr, "glimmo: no window: %s\n", SDL_GetError());
