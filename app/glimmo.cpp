@@ -168,7 +168,7 @@ void spiele(spiel& s) {
         const int64_t n = uhr.faellig(jetzt);
         for (int64_t i = 0; i < n && !s.host.beendet(); ++i) s.takt(uhr.uhr_us(jetzt));
         s.netz_pumpen();
-        // Only a changed face is drawn, so an idle machine costs next to nothing.
+        // Only what changed on the face is drawn, so an idle machine costs next to nothing.
         if (n > 0 && s.maler.zeichne_falls_geaendert(s.maschine.bilder(), s.host.fuellen())) s.maler.zeige();
         SDL_Delay(std::min<uint32_t>(uhr.warte_ms(SDL_GetTicks64()), 10));
     }
