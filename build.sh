@@ -32,10 +32,14 @@ test)
     installiere
     cmake -S . -B build -DCMAKE_BUILD_TYPE=Debug
     cmake --build build -j "$jobs"
-    ctest --test-dir build --no-tests=error --output-on-failure -j "$jobs"
+    ctest --test-dir build --no-tests=error --output-on-failure -j "$jobs" --timeout 120
     cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Debug -DGLIMMO_EDITION=0 -DGLIMMO_BENCH=OFF
     cmake --build build-web -j "$jobs"
-    ctest --test-dir build-web --no-tests=error --output-on-failure -j "$jobs"
+    # The web edition differs from the local-store edition in start-up, the store and the
+    # server exchange; the game itself is the same code and is tested above.
+    ctest --test-dir build-web --no-tests=error --output-on-failure -j "$jobs" --timeout 120 \
+        -R '^(server|store|speicher|lokaler_speicher|einschalten|leerlauf|kopflos|schritt|automat|maschine|Walzenfenster|ErstePosition)'
+
     ;;
 bench)
     installiere

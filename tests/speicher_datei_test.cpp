@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "app/skript.h"
+#include "machine/edition.h"
 #include "machine/lokaler_speicher.h"
 #include "platform/speicher_datei.h"
 
@@ -35,6 +36,8 @@ protected:
     void TearDown() override { fs::remove_all(ordner); }
 
     // Runs a headless script on the store file; returns what it printed.
+    // Only the local-store edition reads and writes the store.
+    static bool lokale_edition() { return edition == 2; }
     std::string lauf(const std::string& skript) {
         kopflos_lauf l({}, pfad);
         std::istringstream ein(skript);
@@ -50,6 +53,7 @@ protected:
 };
 
 TEST_F(store_datei, erster_lauf_schreibt_die_vorgaben_und_ein_neuer_lauf_liest_sie) {
+    if (!lokale_edition()) GTEST_SKIP() << "the local store belongs to the local-store edition";
     EXPECT_EQ(lauf("until 35\nprint coins vol\n"), "coins=1000\nvol=30\n");
     ASSERT_TRUE(fs::exists(pfad));
     const auto werte = speicher_datei(pfad);
@@ -60,6 +64,7 @@ TEST_F(store_datei, erster_lauf_schreibt_die_vorgaben_und_ein_neuer_lauf_liest_s
 }
 
 TEST_F(store_datei, werte_ueberleben_einen_neustart_des_programms) {
+    if (!lokale_edition()) GTEST_SKIP() << "the local store belongs to the local-store edition";
     lauf("until 33\nset coins 370\nset spiele 12\nset sonderspiele 17\nset jumbo_sonderspiele 1\n"
          "set pot_line_1 2\nset pot_line_3 5\nset vol 55\nset auszahlquote 40\n"
          "set kundenid \"a&b=c d\"\nuntil 35\n");
@@ -79,6 +84,7 @@ struct schaden {
 class store_schaden : public store_datei, public ::testing::WithParamInterface<schaden> {};
 
 TEST_P(store_schaden, laedt_die_vorgaben_fuer_diese_schluessel) {
+    if (!lokale_edition()) GTEST_SKIP() << "the local store belongs to the local-store edition";
     schreibe_datei(GetParam().text);
     EXPECT_EQ(lauf("until 33\nprint coins vol spiele\n"), GetParam().erwartet);
 }

@@ -12,7 +12,8 @@ namespace {
 class vorwahl : public ::testing::Test {
 protected:
     void SetUp() override {
-        while (a.schritt() != 33) a.takt();
+        for (int i = 0; i < 100 && a.schritt() != 33; ++i) a.takt();
+        ASSERT_EQ(a.schritt(), 33);
     }
     void druecke(void (*knopf)(automat&), int mal) {
         for (int i = 0; i < mal; ++i) knopf(a);
