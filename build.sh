@@ -38,7 +38,7 @@ test)
     # The web edition differs from the local-store edition in start-up, the store and the
     # server exchange; the game itself is the same code and is tested above.
     ctest --test-dir build-web --no-tests=error --output-on-failure -j "$jobs" --timeout 120 \
-        -R '^(server|store|speicher|lokaler_speicher|einschalten|leerlauf|kopflos|schritt|automat|maschine|Walzenfenster|ErstePosition)'
+        -R '^(server|store|speicher|lokaler_speicher|einschalten|leerlauf|kopflos|schritt|automat|maschine|Walzenfenster|ErstePosition|dauerlauf)'
 
     ;;
 bench)
