@@ -5,6 +5,7 @@
 #include "machine/automat.h"
 #include "machine/knoepfe.h"
 #include "platform/kopflos/kopflos.h"
+#include "tests/anlauf.h"
 
 namespace glimmo {
 namespace {
@@ -12,8 +13,7 @@ namespace {
 class vorwahl : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (int i = 0; i < 100 && a.schritt() != 33; ++i) a.takt();
-        ASSERT_EQ(a.schritt(), 33);
+        ASSERT_TRUE(bis_leerlauf(a));
     }
     void druecke(void (*knopf)(automat&), int mal) {
         for (int i = 0; i < mal; ++i) knopf(a);
