@@ -2,6 +2,8 @@
 # Sets up, builds and runs glimmo on a Debian 12 machine.
 #   ./build.sh test   install what is missing, build, run every test; then the same
 #                     for web edition 0 in build-web
+#   ./build.sh ci     the CI run: `test`, then the whole test suite under ASan and
+#                     UBSan (clang, build-san), then a few seconds of each fuzz target
 #   ./build.sh bench  build in Release and run the benchmarks
 #   ./build.sh play   install what is missing, build in Release and start the game
 #   ./build.sh soak [SEED] [GAMES]  build in Release and run the long soak run
@@ -12,9 +14,14 @@ pakete=(cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
         libsdl2-dev libsdl2-mixer-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
         libcurl4-openssl-dev libcpp-httplib-dev)
 
+# The fuzz targets and the sanitized suite need clang with its runtimes.
+pakete_ci=(clang-14 libclang-rt-14-dev)
+
+# Installs the packages named (default: the build's) that are missing.
 installiere() {
     local fehlend=()
-    for p in "${pakete[@]}"; do
+    local gesucht=("${pakete[@]}" "$@")
+    for p in "${gesucht[@]}"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$p")
     done
     [ ${#fehlend[@]} -eq 0 ] && return 0
@@ -26,20 +33,69 @@ installiere() {
 }
 
 jobs=$(nproc 2>/dev/null || echo 4)
+# A test that runs longer than this has hung: it fails instead of holding up the run.
+testzeit=60
 
-case "${1:-test}" in
-test)
-    installiere
+# Every test of the local-store edition in build, then of web edition 0 in build-web.
+alle_tests() {
     cmake -S . -B build -DCMAKE_BUILD_TYPE=Debug
     cmake --build build -j "$jobs"
-    ctest --test-dir build --no-tests=error --output-on-failure -j "$jobs" --timeout 120
+    ctest --test-dir build --no-tests=error --output-on-failure -j "$jobs" --timeout "$testzeit"
     cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Debug -DGLIMMO_EDITION=0 -DGLIMMO_BENCH=OFF
     cmake --build build-web -j "$jobs"
     # The web edition differs from the local-store edition in start-up, the store and the
     # server exchange; the game itself is the same code and is tested above.
-    ctest --test-dir build-web --no-tests=error --output-on-failure -j "$jobs" --timeout 120 \
+    ctest --test-dir build-web --no-tests=error --output-on-failure -j "$jobs" --timeout "$testzeit" \
         -R '^(server|store|speicher|lokaler_speicher|einschalten|leerlauf|kopflos|schritt|automat|maschine|Walzenfenster|ErstePosition|dauerlauf)'
+}
 
+# The suite once more, built with clang under ASan and UBSan; the same folder
+# holds the fuzz targets.
+sanitizer_tests() {
+    cmake -S . -B build-san -DCMAKE_BUILD_TYPE=Debug -DGLIMMO_FUZZ=ON -DGLIMMO_BENCH=OFF \
+        -DCMAKE_CXX_COMPILER="$(command -v clang++-14)"
+    cmake --build build-san -j "$jobs"
+    UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build-san --no-tests=error --output-on-failure \
+        -j "$jobs" --timeout "$testzeit"
+}
+
+# Each fuzz target for a few seconds on its seed corpus; inputs it finds go to
+# build-san, never into the corpus.
+fuzz_laeufe() {
+    local ziel
+    for ziel in speicher server; do
+        local neu="build-san/fuzz-funde/$ziel"
+        mkdir -p "$neu"
+        echo "fuzz target glimmo_fuzz_$ziel"
+        "./build-san/glimmo_fuzz_$ziel" -max_total_time=5 -print_final_stats=1 \
+            -dict="fuzz/$ziel.dict" -artifact_prefix=build-san/ "$neu" "fuzz/korpus_$ziel"
+    done
+}
+
+# Runs a phase and prints how long it took.
+zeiten=()
+phase() {
+    local name=$1
+    shift
+    local anfang=$SECONDS
+    echo "=== phase $name"
+    "$@"
+    zeiten+=("$name $((SECONDS - anfang)) s")
+    echo "=== phase $name: $((SECONDS - anfang)) s"
+}
+
+case "${1:-test}" in
+test)
+    installiere
+    alle_tests
+    ;;
+ci)
+    phase install installiere "${pakete_ci[@]}"
+    phase test alle_tests
+    phase sanitizers sanitizer_tests
+    phase fuzz fuzz_laeufe
+    echo "=== phase times:"
+    printf '    %s\n' "${zeiten[@]}" "total $SECONDS s"
     ;;
 bench)
     installiere
@@ -60,7 +116,7 @@ play)
     exec ./build-rel/glimmo "${@:2}"
     ;;
 *)
-    echo "usage: ./build.sh test|bench|soak|play" >&2
+    echo "usage: ./build.sh test|ci|bench|soak|play" >&2
     exit 2
     ;;
 esac

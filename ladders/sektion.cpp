@@ -352,7 +352,7 @@ void ziehung_blink(automat& a, const sektion& s, int32_t k) {
 void einstieg(automat& a, const sektion& s) {
     a.button_stop = 1;
     a.button_risiko = 1;
-    if (!cent(s)) a.risiko_level = 1;
+    if (!cent(s) || s.einstieg_level) a.risiko_level = 1;
     a.risiko_gewonnen = 0;
     a.risiko_nehmen = 0;
     a.counter = 0;

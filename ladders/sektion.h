@@ -120,6 +120,9 @@ struct sektion {
     // --- the row's own ways -------------------------------------------------------------------
     bool nahme_panel;              // the take and payout light the panel
     bool licht_aus_panel;          // the all-off step darkens the panel too
+    // The cent shape's set-up also sets risiko_level to 1, as the set-ups of
+    // the other shapes always do.
+    bool einstieg_level = false;
 };
 
 // Runs the step just entered, by its role in section s.

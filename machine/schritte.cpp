@@ -28,6 +28,7 @@ const schritt_tabelle& die_schritt_tabelle() {
         mjs_ausspielung_schritte(t);
         startknopf_ausspielung_schritte(t);
         leiter_rechts_schritte(t);
+        leiter_links_schritte(t);
         return t;
     }();
     return tabelle;

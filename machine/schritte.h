@@ -18,5 +18,6 @@ void gewinnauswertung_schritte(schritt_tabelle& t);  // step 86
 void mjs_ausspielung_schritte(schritt_tabelle& t);         // steps 565-764
 void startknopf_ausspielung_schritte(schritt_tabelle& t);  // steps 1402-1479
 void leiter_rechts_schritte(schritt_tabelle& t);  // steps 106-564
+void leiter_links_schritte(schritt_tabelle& t);   // steps 765-1224
 
 }  // namespace glimmo

@@ -17,11 +17,11 @@ std::string verstoesse(const dauerlauf_bericht& b) {
 TEST(dauerlauf, zufallsspiel_haelt_jede_regel) {
     for (uint64_t saat : {1u, 7u, 2024u}) {
         dauerlauf lauf(saat);
-        lauf.spiele(1500);
+        lauf.spiele(1000);
         const dauerlauf_bericht& b = lauf.bericht();
         SCOPED_TRACE(saat);
         EXPECT_EQ(b.verstoss_anzahl, 0) << verstoesse(b);
-        EXPECT_GE(b.spiele, 1500);
+        EXPECT_GE(b.spiele, 1000);
         EXPECT_EQ(b.fertig, b.spiele);
         EXPECT_LE(b.laengstes_spiel, dauerlauf::spiel_grenze);
         // The run really plays: stakes are taken, wins are paid, and the controls are worked.

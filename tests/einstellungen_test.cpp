@@ -14,6 +14,7 @@
 #include "machine/bedienung.h"
 #include "machine/einstellungen.h"
 #include "platform/kopflos/kopflos.h"
+#include "tests/anlauf.h"
 
 namespace glimmo {
 namespace {
@@ -30,8 +31,7 @@ protected:
     einstellungsfenster& f = a.einstellungen;
 
     void SetUp() override {
-        for (int i = 0; i < 100 && a.schritt() != 33; ++i) a.takt();
-        ASSERT_EQ(a.schritt(), 33);
+        ASSERT_TRUE(bis_leerlauf(a));
         a.halte();
         c = a.clip_von(f.fenster);
         ASSERT_NE(c, nullptr);

@@ -20,6 +20,7 @@
 #include "machine/knoepfe.h"
 #include "machine/walzenfenster.h"
 #include "platform/kopflos/kopflos.h"
+#include "tests/anlauf.h"
 
 namespace glimmo {
 namespace {
@@ -128,8 +129,7 @@ protected:
         s.schreibe("pot_line_1", static_cast<double>(f.pot_1));
         s.schreibe("pot_line_2", static_cast<double>(f.pot_2));
         s.schreibe("pot_line_3", static_cast<double>(f.pot_3));
-        for (int n = 0; n < 200 && a.schritt() != 33; ++n) a.takt();
-        ASSERT_EQ(a.schritt(), 33);
+        ASSERT_TRUE(bis_leerlauf(a));
         rssAutomatik(a);
     }
 

@@ -13,6 +13,7 @@
 #include "machine/gesicht.h"
 #include "machine/knoepfe.h"
 #include "platform/kopflos/kopflos.h"
+#include "tests/anlauf.h"
 
 namespace glimmo {
 namespace {
@@ -37,8 +38,7 @@ protected:
     automat a{plattform{g.ton, zufall, g.speicher_, g.http, g.host}};
 
     void SetUp() override {
-        for (int i = 0; i < 100 && a.schritt() != 33; ++i) a.takt();
-        ASSERT_EQ(a.schritt(), 33);
+        ASSERT_TRUE(bis_leerlauf(a));
         a.halte();
         zufall.zuege = 0;  // the start-up's draws (reel positions) do not count
     }

@@ -8,6 +8,7 @@
 #include "machine/automat.h"
 #include "machine/gesicht.h"
 #include "platform/kopflos/kopflos.h"
+#include "tests/anlauf.h"
 
 namespace glimmo {
 namespace {
@@ -40,8 +41,7 @@ protected:
 
     // Start-up to the idle loop, then the sequence halted: only the clips run.
     void SetUp() override {
-        for (int i = 0; i < 100 && a.schritt() != 33; ++i) a.takt();
-        ASSERT_EQ(a.schritt(), 33);
+        ASSERT_TRUE(bis_leerlauf(a));
         a.halte();
         while (show().frame() != show().frames()) a.takt();
     }

@@ -11,6 +11,7 @@
 #include "machine/gesicht.h"
 #include "machine/knoepfe.h"
 #include "platform/kopflos/kopflos.h"
+#include "tests/anlauf.h"
 
 namespace glimmo {
 namespace {
@@ -25,8 +26,7 @@ protected:
 
     // Start-up through to the idle loop, then the fields of a running game.
     void SetUp() override {
-        for (int i = 0; i < 100 && a.schritt() != 33; ++i) a.takt();
-        ASSERT_EQ(a.schritt(), 33);
+        ASSERT_TRUE(bis_leerlauf(a));
         a.start_game = 2;
         a.schlaufe_risiko_automatik = 0;
         a.licht_sonder = 0;

@@ -5,6 +5,7 @@
 #include "machine/automat.h"
 #include "machine/knoepfe.h"
 #include "platform/kopflos/kopflos.h"
+#include "tests/anlauf.h"
 
 namespace glimmo {
 namespace {
@@ -12,8 +13,7 @@ namespace {
 class vorwahl : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (int i = 0; i < 100 && a.schritt() != 33; ++i) a.takt();
-        ASSERT_EQ(a.schritt(), 33);
+        ASSERT_TRUE(bis_leerlauf(a));
     }
     void druecke(void (*knopf)(automat&), int mal) {
         for (int i = 0; i < mal; ++i) knopf(a);
@@ -80,6 +80,32 @@ INSTANTIATE_TEST_SUITE_P(vorwahl, vorwahl_drucke,
                                            druecke_fall{12, 12, 4, 4},
                                            druecke_fall{15, 15, 7, 7},
                                            druecke_fall{16, 0, 0, 0}));
+
+// Presses on the left, or on both sides: each side shows its own rungs.
+struct seiten_fall {
+    int links, rechts;
+    int erwartet_links, erwartet_rechts, erwartet_mitte;
+};
+
+class vorwahl_seiten : public vorwahl, public ::testing::WithParamInterface<seiten_fall> {};
+
+TEST_P(vorwahl_seiten, zeigen_jede_seite_bis_zu_ihrer_stufe) {
+    const seiten_fall& f = GetParam();
+    druecke(rssRisiko_L, f.links);
+    druecke(rssRisiko_R, f.rechts);
+    paesse(2);
+    EXPECT_EQ(a.risiko_automatik_links, f.erwartet_links);
+    EXPECT_EQ(a.risiko_automatik_rechts, f.erwartet_rechts);
+    EXPECT_EQ(a.risiko_automatik_mitte, f.erwartet_mitte);
+    EXPECT_EQ(mjs_an(), f.erwartet_mitte);
+    seite_bis(vorwahl_links, std::min(f.erwartet_links, 8), "left");
+    seite_bis(vorwahl_rechts, std::min(f.erwartet_rechts, 8), "right");
+}
+
+INSTANTIATE_TEST_SUITE_P(vorwahl, vorwahl_seiten,
+                         ::testing::Values(seiten_fall{5, 0, 5, 1, 0}, seiten_fall{8, 3, 8, 3, 0},
+                                           seiten_fall{10, 0, 10, 1, 2}, seiten_fall{9, 9, 9, 9, 2},
+                                           seiten_fall{16, 0, 0, 0, 0}));
 
 TEST_F(vorwahl, ohne_vorwahl_tut_die_anzeige_nichts) {
     lampe(a, &gesicht::a6s_on, true);
