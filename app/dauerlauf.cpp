@@ -29,14 +29,6 @@ constexpr schritt_lauf nie_betreten[] = {
     {1401, 1401}, {1480, 1480},
 };
 
-// The phases of the step table that carry actions; one with no action at all is
-// not built yet, and a game routed there falls through its waiting steps.
-constexpr schritt_lauf phasen[] = {
-    {1, 31},      {32, 35},     {36, 85},     {86, 86},     {87, 105},    {106, 252},
-    {253, 410},   {411, 564},   {565, 764},   {765, 912},   {913, 1070},  {1071, 1224},
-    {1225, 1240}, {1242, 1261}, {1262, 1304}, {1312, 1401}, {1402, 1480},
-};
-
 // The steps whose actions change the credit, with the one amount each may add.
 struct guthaben_schritt {
     int32_t schritt;
@@ -90,26 +82,8 @@ const bedienfeld& bedienung() {
 const std::bitset<schritt_anzahl + 1>& nie_betretene_schritte() {
     static const auto menge = [] {
         std::bitset<schritt_anzahl + 1> m;
-        // A run counts once the step before it acts: a phase not yet built falls through.
-        const schritt_tabelle& t = die_schritt_tabelle();
         for (const schritt_lauf& l : nie_betreten)
-            if (t[static_cast<size_t>(l.von - 1)])
-                for (int32_t s = l.von; s <= l.bis; ++s) m.set(static_cast<size_t>(s));
-        return m;
-    }();
-    return menge;
-}
-
-const std::bitset<schritt_anzahl + 1>& ungebaute_schritte() {
-    static const auto menge = [] {
-        std::bitset<schritt_anzahl + 1> m;
-        const schritt_tabelle& t = die_schritt_tabelle();
-        for (const schritt_lauf& p : phasen) {
-            bool gebaut = false;
-            for (int32_t s = p.von; s <= p.bis; ++s) gebaut = gebaut || t[static_cast<size_t>(s)];
-            if (!gebaut)
-                for (int32_t s = p.von; s <= p.bis; ++s) m.set(static_cast<size_t>(s));
-        }
+            for (int32_t s = l.von; s <= l.bis; ++s) m.set(static_cast<size_t>(s));
         return m;
     }();
     return menge;
@@ -285,13 +259,8 @@ void dauerlauf::pruefe_schritt(int32_t s, double coins_vorher, bool neustart_vor
 
     // Games: begun at 36 out of the idle loop, back within the bound.
     if (s != vorheriger_schritt_ + 1) sprung_spur_[spruenge_++ % sprung_spur_.size()] = {vorheriger_schritt_, s};
-    if (spiel_beginn_ >= 0 && !spiel_ungebaut_ && ungebaute_schritte().test(static_cast<size_t>(s))) {
-        spiel_ungebaut_ = true;
-        ++b_.ungebaute_spiele;
-    }
     if (s == 36 && vorheriger_schritt_ == 35) {
         spruenge_ = 0;
-        spiel_ungebaut_ = false;
         ++b_.spiele;
         spiel_beginn_ = b_.takte;
     } else if ((s == 32 || s == 33) && spiel_beginn_ >= 0) {
@@ -332,9 +301,7 @@ void dauerlauf::pruefe_toene(int32_t s) {
     e.clear();  // read once: a long run keeps no history
     if (s != 33) return;
     ++b_.pruefungen;
-    if (schleife_laeuft_ && spiel_ungebaut_) {
-        schleife_laeuft_ = false;  // the stop lies in the phase not built yet
-    } else if (schleife_laeuft_) {
+    if (schleife_laeuft_) {
         const std::string_view k = klang_name(schleife_klang_);
         verstoss("looped music %.*s (from step %d) still plays in the idle loop", static_cast<int>(k.size()),
                  k.data(), schleife_schritt_);

@@ -20,9 +20,6 @@ namespace glimmo {
 // Steps that no road enters: waiting steps right after a step that always jumps.
 const std::bitset<schritt_anzahl + 1>& nie_betretene_schritte();
 
-// Steps of the phases not built yet (no action in the whole phase).
-const std::bitset<schritt_anzahl + 1>& ungebaute_schritte();
-
 // The credit changes of a run, summed by their cause (in cents).
 struct guthaben_bilanz {
     double einsatz = 0;       // the stake, steps 43 and 46 (negative)
@@ -41,7 +38,6 @@ struct dauerlauf_bericht {
     int64_t druecke = 0;       // handler calls and slider moves
     int64_t laengstes_spiel = 0;  // most steps from a game start back to the idle loop
     int64_t neustarts = 0;     // settings restarts that set the credit
-    int64_t ungebaute_spiele = 0;  // games that fell through a phase not built yet
     guthaben_bilanz bilanz;
     std::bitset<schritt_anzahl + 1> betreten;  // every step entered
     std::vector<std::string> verstoesse;       // the first violations, in order
@@ -87,7 +83,6 @@ private:
     int64_t anzeige_faellig_us_ = -1;  // next run of the display refresh, -1 before step 31
     int32_t vorheriger_schritt_ = 0;
     int64_t spiel_beginn_ = -1;        // takte at the running game's start, -1 idle
-    bool spiel_ungebaut_ = false;      // the running game fell through a phase not built yet
     bool schleife_laeuft_ = false;     // looped music started since the last stop of all
     klang schleife_klang_ = klang::close_sound;
     int32_t schleife_schritt_ = 0;     // the step that started it

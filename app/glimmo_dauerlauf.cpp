@@ -47,7 +47,6 @@ int main(int argc, char** argv) {
     std::printf("longest_game=%lld\nstake=%.0f\npayouts=%.0f\nflat=%.0f\ntopups=%.0f\nrestarts=%lld\n",
                 static_cast<long long>(b.laengstes_spiel), z.einsatz, z.auszahlung, z.pauschal,
                 z.nachfuellung, static_cast<long long>(b.neustarts));
-    std::printf("games_through_unbuilt_steps=%lld\n", static_cast<long long>(b.ungebaute_spiele));
     std::printf("seconds=%.1f\ngames_per_second=%.0f\nchecks_per_second=%.0f\n", sekunden,
                 static_cast<double>(b.spiele) / sekunden, static_cast<double>(b.pruefungen) / sekunden);
     std::printf("steps_never_entered=");
