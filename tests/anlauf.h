@@ -1,7 +1,10 @@
 // Start-up for tests: ticks a fresh machine into its idle loop.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include "machine/automat.h"
+#include "platform/kopflos/kopflos.h"
 
 namespace glimmo {
 
@@ -12,5 +15,27 @@ inline bool bis_leerlauf(automat& a, int grenze = 200) {
         if (a.takt() == 33) return true;
     return false;
 }
+
+// A machine in its idle loop with the fields of a running game set, so that the
+// preset displays stay out of the way; sounds recorded from there on.
+class im_spiel : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(bis_leerlauf(a));
+        a.start_game = 2;
+        a.schlaufe_risiko_automatik = 0;
+        a.licht_sonder = 0;
+        g.ton.ereignisse.clear();
+    }
+
+    // Enters step n with the next tick.
+    void betrete(int32_t n) {
+        a.springe(n);
+        ASSERT_EQ(a.takt(), n);
+    }
+
+    kopflos::geraete g;
+    automat a{g.plattform_()};
+};
 
 }  // namespace glimmo

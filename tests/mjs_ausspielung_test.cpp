@@ -19,25 +19,8 @@ namespace {
 // The arc from 50 to 150, as the machine's family holds it.
 const std::vector<gesicht_feld> bogen(std::begin(mjs_bogen), std::end(mjs_bogen));
 
-class mjs : public ::testing::Test {
+class mjs : public im_spiel {
 protected:
-    kopflos::geraete g;
-    automat a{g.plattform_()};
-
-    // Start-up through to the idle loop, then the fields of a running game.
-    void SetUp() override {
-        ASSERT_TRUE(bis_leerlauf(a));
-        a.start_game = 2;
-        a.schlaufe_risiko_automatik = 0;
-        a.licht_sonder = 0;
-        g.ton.ereignisse.clear();
-    }
-
-    // Enters step n with the next tick.
-    void betrete(int32_t n) {
-        a.springe(n);
-        ASSERT_EQ(a.takt(), n);
-    }
     // As the jumbo sections hand over: top marker pending, Stop and risk live.
     void von_jumbo(int32_t n = 565) {
         a.risiko_vorgabe = 3;

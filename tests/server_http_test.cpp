@@ -25,6 +25,7 @@
 #include "machine/server.h"
 #include "platform/http_curl.h"
 #include "platform/kopflos/kopflos.h"
+#include "tests/freier_port.h"
 
 namespace glimmo {
 namespace {
@@ -75,19 +76,6 @@ test_server::antwort_fn antwortet(std::string koerper, int status = 200) {
         res.status = status;
         res.set_content(koerper, "application/x-www-form-urlencoded");
     };
-}
-
-// A port on 127.0.0.1 on which nothing listens.
-int freier_port() {
-    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in adr{};
-    adr.sin_family = AF_INET;
-    adr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t laenge = sizeof adr;
-    ::bind(s, reinterpret_cast<sockaddr*>(&adr), sizeof adr);
-    ::getsockname(s, reinterpret_cast<sockaddr*>(&adr), &laenge);
-    ::close(s);
-    return ntohs(adr.sin_port);
 }
 
 // A web edition on libcurl. Each request is waited for right after the tick

@@ -21,24 +21,8 @@ const std::vector<gesicht_feld> preislampen = {
     &gesicht::a12s_on, &gesicht::a16s_on, &gesicht::a24s_on, &gesicht::a32s_on,
     &gesicht::a20j_on, &gesicht::a30j_on};
 
-class startknopf : public ::testing::Test {
+class startknopf : public im_spiel {
 protected:
-    kopflos::geraete g;
-    automat a{g.plattform_()};
-
-    // Start-up through to the idle loop, then the fields of a running game.
-    void SetUp() override {
-        ASSERT_TRUE(bis_leerlauf(a));
-        a.start_game = 2;
-        a.schlaufe_risiko_automatik = 0;
-        a.licht_sonder = 0;
-        g.ton.ereignisse.clear();
-    }
-
-    void betrete(int32_t n) {
-        a.springe(n);
-        ASSERT_EQ(a.takt(), n);
-    }
     // A right special-games ladder standing at 6 with the offer live, Start pressed.
     void angebot_rechts_gedrueckt() {
         a.knopf_ausspielung = 1;
