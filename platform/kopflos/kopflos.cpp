@@ -31,7 +31,9 @@ speicher_wert speicher_ram::lies(std::string_view schluessel) const {
 }
 
 void speicher_ram::schreibe(std::string_view schluessel, speicher_wert wert) {
-    werte.insert_or_assign(std::string(schluessel), std::move(wert));
+    // A key already held is overwritten in place: the idle pass writes without allocating.
+    if (auto it = werte.find(schluessel); it != werte.end()) it->second = std::move(wert);
+    else werte.emplace(std::string(schluessel), std::move(wert));
 }
 
 std::vector<std::string> speicher_ram::schluessel() const {
