@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "machine/automat.h"
 #include "platform/kopflos/kopflos.h"
 
@@ -32,6 +35,19 @@ protected:
     void betrete(int32_t n) {
         a.springe(n);
         ASSERT_EQ(a.takt(), n);
+    }
+
+    // The sounds since the last call, as "play:name", "loop:name" or "stop".
+    std::vector<std::string> klaenge() {
+        std::vector<std::string> k;
+        for (const kopflos::ton_ereignis& e : g.ton.ereignisse) {
+            using art = kopflos::ton_ereignis::art;
+            if (e.was == art::stopp) k.push_back("stop");
+            if (e.was == art::einmal) k.push_back("play:" + std::string(klang_name(e.k)));
+            if (e.was == art::schleife) k.push_back("loop:" + std::string(klang_name(e.k)));
+        }
+        g.ton.ereignisse.clear();
+        return k;
     }
 
     kopflos::geraete g;

@@ -47,18 +47,6 @@ protected:
             if (an(f)) l.push_back(f);
         return l;
     }
-    // The sounds since the last call, as "play:name", "loop:name" or "stop".
-    std::vector<std::string> klaenge() {
-        std::vector<std::string> k;
-        for (const kopflos::ton_ereignis& e : g.ton.ereignisse) {
-            using art = kopflos::ton_ereignis::art;
-            if (e.was == art::stopp) k.push_back("stop");
-            if (e.was == art::einmal) k.push_back("play:" + std::string(klang_name(e.k)));
-            if (e.was == art::schleife) k.push_back("loop:" + std::string(klang_name(e.k)));
-        }
-        g.ton.ereignisse.clear();
-        return k;
-    }
 };
 
 long anzahl(const std::vector<std::string>& k, const std::string& s) {

@@ -44,17 +44,6 @@ protected:
             if (an(preislampen[n])) i.push_back(n);
         return i;
     }
-    std::vector<std::string> klaenge() {
-        std::vector<std::string> k;
-        for (const kopflos::ton_ereignis& e : g.ton.ereignisse) {
-            using art = kopflos::ton_ereignis::art;
-            if (e.was == art::stopp) k.push_back("stop");
-            if (e.was == art::einmal) k.push_back("play:" + std::string(klang_name(e.k)));
-            if (e.was == art::schleife) k.push_back("loop:" + std::string(klang_name(e.k)));
-        }
-        g.ton.ereignisse.clear();
-        return k;
-    }
     const clip& blinker() const { return *a.clip_von(a.knopf_start_blinken_9); }
 };
 
