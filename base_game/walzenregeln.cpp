@@ -1,6 +1,6 @@
 #include "base_game/walzenregeln.h"
 
-#include "machine/pruefung.h"
+#include "kernel/pruefung.h"
 
 namespace glimmo {
 

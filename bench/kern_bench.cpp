@@ -5,7 +5,7 @@
 #include <array>
 
 #include "machine/automat.h"
-#include "machine/schrittfolge.h"
+#include "kernel/schrittfolge.h"
 #include "platform/kopflos/kopflos.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "ladders/sektion.h"
 
 #include "machine/knoepfe.h"
-#include "machine/pruefung.h"
+#include "kernel/pruefung.h"
 
 namespace glimmo {
 

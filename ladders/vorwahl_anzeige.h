@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "machine/clip.h"
+#include "kernel/clip.h"
 #include "machine/gesicht.h"
 
 namespace glimmo {

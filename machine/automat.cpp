@@ -2,7 +2,7 @@
 
 #include "base_game/walzen.h"
 #include "machine/edition.h"
-#include "machine/pruefung.h"
+#include "kernel/pruefung.h"
 
 namespace glimmo {
 

@@ -10,16 +10,16 @@
 #include <vector>
 
 #include "assets/assets.h"
-#include "machine/clip.h"
+#include "kernel/clip.h"
 #include "machine/einstellungen.h"
 #include "machine/felder.h"
 #include "machine/gesicht.h"
-#include "machine/schrittfolge.h"
+#include "kernel/schrittfolge.h"
 #include "machine/server.h"
 #include "machine/tonbank.h"
 #include "machine/ziffern.h"
-#include "platform/schnittstellen.h"
-#include "platform/szene.h"
+#include "kernel/schnittstellen.h"
+#include "kernel/szene.h"
 
 namespace glimmo {
 

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "platform/szene.h"
+#include "kernel/szene.h"
 
 namespace glimmo {
 

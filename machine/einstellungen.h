@@ -3,8 +3,8 @@
 #pragma once
 
 #include "machine/bedienung.h"
-#include "machine/clip.h"
-#include "platform/szene.h"
+#include "kernel/clip.h"
+#include "kernel/szene.h"
 
 namespace glimmo {
 

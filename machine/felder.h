@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "machine/zahl.h"
+#include "kernel/zahl.h"
 
 namespace glimmo {
 

@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include "assets/assets.h"
-#include "machine/clip.h"
-#include "platform/szene.h"
+#include "kernel/clip.h"
+#include "kernel/szene.h"
 
 namespace glimmo {
 

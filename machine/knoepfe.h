@@ -2,7 +2,7 @@
 #pragma once
 
 #include "machine/bedienung.h"
-#include "machine/clip.h"
+#include "kernel/clip.h"
 
 namespace glimmo {
 

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "machine/clip.h"
-#include "platform/schnittstellen.h"
-#include "platform/szene.h"
+#include "kernel/clip.h"
+#include "kernel/schnittstellen.h"
+#include "kernel/szene.h"
 
 namespace glimmo {
 

@@ -1,6 +1,6 @@
 #include "machine/tonbank.h"
 
-#include "machine/pruefung.h"
+#include "kernel/pruefung.h"
 
 namespace glimmo {
 

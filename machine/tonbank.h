@@ -5,7 +5,7 @@
 #include <array>
 
 #include "assets/assets.h"
-#include "platform/schnittstellen.h"
+#include "kernel/schnittstellen.h"
 
 namespace glimmo {
 

@@ -4,7 +4,7 @@
 
 #include "base_game/walzenregeln.h"
 #include "machine/automat.h"
-#include "machine/pruefung.h"
+#include "kernel/pruefung.h"
 
 namespace glimmo {
 

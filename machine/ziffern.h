@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "machine/layout.h"
-#include "platform/szene.h"
+#include "kernel/szene.h"
 
 namespace glimmo {
 

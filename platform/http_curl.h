@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/schnittstellen.h"
+#include "kernel/schnittstellen.h"
 
 namespace glimmo {
 

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/schnittstellen.h"
+#include "kernel/schnittstellen.h"
 
 namespace glimmo {
 

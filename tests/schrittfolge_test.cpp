@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "machine/automat.h"
-#include "machine/schrittfolge.h"
+#include "kernel/schrittfolge.h"
 #include "platform/kopflos/kopflos.h"
 
 namespace glimmo {

@@ -5,7 +5,7 @@
 #include <limits>
 #include <ostream>
 
-#include "machine/zahl.h"
+#include "kernel/zahl.h"
 
 namespace glimmo {
 namespace {

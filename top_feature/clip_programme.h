@@ -2,7 +2,7 @@
 #pragma once
 
 #include "assets/assets.h"
-#include "machine/clip.h"
+#include "kernel/clip.h"
 
 namespace glimmo {
 

@@ -6,7 +6,7 @@
 #include "machine/automat.h"
 #include "machine/gesicht.h"
 #include "machine/knoepfe.h"
-#include "machine/pruefung.h"
+#include "kernel/pruefung.h"
 #include "machine/schritte.h"
 #include "top_feature/phasenregeln.h"
 

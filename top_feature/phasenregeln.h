@@ -8,7 +8,7 @@
 
 #include "machine/automat.h"
 #include "machine/gesicht.h"
-#include "machine/zahl.h"
+#include "kernel/zahl.h"
 
 namespace glimmo::spitze {
 

@@ -5,7 +5,7 @@
 
 #include "machine/automat.h"
 #include "machine/gesicht.h"
-#include "machine/pruefung.h"
+#include "kernel/pruefung.h"
 #include "machine/schritte.h"
 #include "top_feature/clip_programme.h"
 #include "top_feature/phasenregeln.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/schnittstellen.h"
+#include "kernel/schnittstellen.h"
 
 namespace glimmo::kopflos {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/sdl/schrift.h"
-#include "platform/szene.h"
+#include "kernel/szene.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/schnittstellen.h"
+#include "kernel/schnittstellen.h"
 
 struct Mix_Chunk;
 

@@ -8,7 +8,7 @@
 #include <random>
 #include <string>
 
-#include "platform/schnittstellen.h"
+#include "kernel/schnittstellen.h"
 
 namespace glimmo::sdl {
 

@@ -11,7 +11,7 @@
 
 #include "platform/sdl/bildvorrat.h"
 #include "platform/sdl/textbilder.h"
-#include "platform/szene.h"
+#include "kernel/szene.h"
 
 namespace glimmo::sdl {
 

@@ -1,8 +1,8 @@
-#include "platform/szene.h"
+#include "kernel/szene.h"
 
 #include <algorithm>
 
-#include "machine/pruefung.h"
+#include "kernel/pruefung.h"
 
 namespace glimmo {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <span>
 
-#include "machine/zeitleiste.h"
+#include "kernel/zeitleiste.h"
 
 namespace glimmo {
 

@@ -1,4 +1,4 @@
-#include "machine/clip.h"
+#include "kernel/clip.h"
 
 namespace glimmo {
 

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "machine/pruefung.h"
+#include "kernel/pruefung.h"
 
 namespace glimmo {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <span>
 
-#include "machine/zeitleiste.h"
-#include "platform/szene.h"
+#include "kernel/zeitleiste.h"
+#include "kernel/szene.h"
 
 namespace glimmo {
 
