@@ -193,7 +193,9 @@ void handleLoadSuccessful(automat& a, std::string_view koerper) {
 }
 
 void handleLoadError(automat& a) {
-    a.bilder().setze_text(a.server.text_laden, text_server_fehlt);
+    // After the 41st failed check the error window stands above the loading
+    // window; a late network error leaves what lies beneath it as it was.
+    if (a.fehler_laden <= erlaubte_fehlversuche) a.bilder().setze_text(a.server.text_laden, text_server_fehlt);
     a.halte();
 }
 

@@ -121,6 +121,25 @@ TEST(server_laden, ohne_ok_halt_bei_schritt_15_nach_295_schritten) {
     EXPECT_TRUE(f == 7 || f == 8) << f;
 }
 
+// The error window stands above the loading window: a network error of an
+// attempt still in flight after it keeps the loading window's text as it was.
+TEST(server_laden, spaeter_netzfehler_nach_dem_fehlerfenster_laesst_den_text) {
+    web_lauf w;
+    for (int i = 0; i < 400; ++i) w.takt();  // no reply at all: 41 attempts in flight
+    automat& a = *w.a;
+    ASSERT_TRUE(a.angehalten());
+    ASSERT_TRUE(a.bilder().gezeigt(a.face.fenster_fehler));
+    const std::string vorher = w.text_laden();
+    EXPECT_EQ(vorher, "Spieldaten = " + std::string(41, '.') + "\nKunden ID = 7777\n");
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(w.g.http.antworte(false, ""));
+    w.zustellen();
+    w.takt();
+    EXPECT_EQ(w.text_laden(), vorher);
+    EXPECT_TRUE(a.angehalten());
+    EXPECT_EQ(a.schritt(), 15);
+    EXPECT_EQ(a.bilder().zeichenfolge().back(), a.server.text_fehler);
+}
+
 TEST(server_laden, netzfehler_haelt_wo_die_maschine_steht) {
     web_lauf w;
     ASSERT_TRUE(w.bis(11));

@@ -62,8 +62,11 @@ constexpr familie familien[] = {
     {"fenster_laden", form::fenster, 420, 220, fensterblau, "Daten werden geladen", ablauf::kreisen, false,
      {20, 192, 380, 24, weiss}},
     {"fenster_fehler", form::fenster, 420, 220, {120, 24, 32}, "Fehler"},
-    {"text_laden", form::leer, 420, 28, {}, "", ablauf::fest, false, {0, 0, 420, 28, weiss}},
-    {"text_fehler", form::leer, 420, 60, {}, "", ablauf::fest, false, {0, 0, 420, 60, weiss}},
+    // their texts, placed by the core 40 px in from the windows' left edge; each
+    // box keeps 20 px from the window's sides: the status lines between the
+    // loading window's title and spinner, the error text under the title band
+    {"text_laden", form::leer, 420, 28, {}, "", ablauf::fest, false, {-20, -18, 380, 60, weiss, 24}},
+    {"text_fehler", form::leer, 420, 60, {}, "", ablauf::fest, false, {-20, 20, 380, 128, weiss, 24}},
     // ladders and the mjs arc
     {"a#mjs", form::lampe, 64, 40, blau, ""},
     {"a#_cent", form::lampe, 92, 56, gelb, ""},

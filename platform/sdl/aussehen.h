@@ -56,10 +56,13 @@ enum class ablauf : uint8_t {
 
 // Where a picture's own text (a text field's) is set, relative to the picture's
 // top-left corner, and in which colour; the box may reach beyond the picture.
-// b == 0: over the whole picture.
+// b == 0: over the whole picture. A field with a `zeilen` size sets its text as
+// lines (wrapped between words) at up to that size, never below a readable
+// floor; one without sets one line as large as fits.
 struct textfeld {
     int16_t x = 0, y = 0, b = 0, h = 0;
     farbe f{240, 240, 248};
+    int16_t zeilen = 0;
 };
 
 // The default look of one picture name.

@@ -235,11 +235,13 @@ void fenster(leinwand& l, const aussehen& a, const frame_bild& fb, schrift& s) {
     l.rundrahmen(x, y, fb_, fh, 18 * k, 4, mische(chrom, a.grund, 0.3f));
     if (k < 1) return;  // opening or closing: no lettering yet
     if (a.frames == ablauf::kreisen) {
-        beschrifte(l, s, a.text, weiss, 20, 30, b - 40, 44);
+        // The title on top, the spinner at the bottom (from 52 px above the
+        // bottom edge, 30 around), the band from y 60 to 124 kept for a status text.
+        beschrifte(l, s, a.text, weiss, 20, 14, b - 40, 40);
         for (int i = 0; i < 12; ++i) {
             const float w = fl(i) * std::numbers::pi_v<float> / 6;
             const float an = fl((i - fb.phase + 12) % 12) / 12.0f;
-            l.ellipse(b / 2 + std::cos(w) * 44, h * 0.64f + std::sin(w) * 44, 7, 7,
+            l.ellipse(b / 2 + std::cos(w) * 30, h - 52 + std::sin(w) * 30, 6, 6,
                       mische(weiss, a.grund, an), mische(weiss, a.grund, an));
         }
         return;

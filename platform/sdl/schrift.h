@@ -30,9 +30,16 @@ public:
     // Whether a font was found.
     bool da() const { return !pfad_.empty(); }
 
-    // The text in colour `f`, as large as fits into `b` x `h` pixels;
-    // an empty picture without a font.
+    // The text in colour `f`, as large as fits into `b` x `h` pixels; a text
+    // with a '\n' as lines (setze_zeilen); an empty picture without a font.
     gesetzt setze(std::string_view text, farbe f, int b, int h, bool fett = true);
+
+    // The text as lines, each centred: broken at every '\n' (a last one ends the
+    // last line) and between words where a line would be wider than `b`; at the
+    // largest size up to `groesse` whose lines fit into `b` x `h`, but never below
+    // `kleinste`. The baseline is the last line's.
+    gesetzt setze_zeilen(std::string_view text, farbe f, int b, int h, int groesse, int kleinste,
+                         bool fett = true);
 
 private:
     _TTF_Font* font(int groesse, bool fett);

@@ -7,6 +7,14 @@
 
 namespace glimmo::sdl {
 
+namespace {
+
+// The smallest size, in face pixels, of a text set as lines: readable on a
+// window that shows the face at half its size.
+constexpr int kleinste_zeile = 16;
+
+}  // namespace
+
 textbilder::textbilder(SDL_Renderer* r, schrift& s) : r_(r), schrift_(s) { eintraege_.reserve(64); }
 
 textbilder::~textbilder() {
@@ -33,7 +41,8 @@ void textbilder::setze(eintrag& e, const bild& b) {
     const aussehen a = aussehen_fuer(bild_info(b.asset).name);
     textfeld f = a.feld;
     if (f.b <= 0 || f.h <= 0) f = {0, 0, a.breite, a.hoehe, f.f};
-    const gesetzt w = schrift_.setze(b.text, f.f, f.b, f.h);
+    const gesetzt w = f.zeilen > 0 ? schrift_.setze_zeilen(b.text, f.f, f.b, f.h, f.zeilen, kleinste_zeile)
+                                   : schrift_.setze(b.text, f.f, f.b, f.h);
     if (w.bild.inhalt().leer()) return;
     e.t.textur = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w.bild.breite(),
                                    w.bild.hoehe());
