@@ -197,12 +197,15 @@ TEST_P(FensterText, ZeilenLesbarImFensterAufFreiemGrund) {
 
     // Beneath the text, and 3 px around it, the window shows its plain ground
     // only (one colour a row): no title, no spinner dot, no edge under a letter.
-    const int x0 = tinte.x0 - 3, x1 = tinte.x1 + 3;
-    for (int y = tinte.y0 - 3; y <= tinte.y1 + 3; ++y) {
-        int anders = 0;
-        for (int x = x0; x <= x1; ++x) anders += ohne.at(x, y) != ohne.at(x0, y);
-        EXPECT_EQ(anders, 0) << "row " << y << " under the text is not plain ground";
+    const int x0 = std::max(0, tinte.x0 - 3), x1 = std::min(gesicht_breite - 1, tinte.x1 + 3);
+    int bunte_zeilen = 0, erste = -1;
+    for (int y = std::max(0, tinte.y0 - 3); y <= std::min(gesicht_hoehe - 1, tinte.y1 + 3); ++y) {
+        bool anders = false;
+        for (int x = x0; x <= x1; ++x) anders = anders || ohne.at(x, y) != ohne.at(x0, y);
+        if (anders && erste < 0) erste = y;
+        bunte_zeilen += anders;
     }
+    EXPECT_EQ(bunte_zeilen, 0) << "rows under the text that are not plain ground, the first " << erste;
 
     // A network error of an attempt still in flight changes nothing on the
     // face once the error window is up.
