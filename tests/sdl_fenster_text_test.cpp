@@ -101,6 +101,15 @@ const fall faelle[] = {
          m.takte(20);
      },
      false, 1, 2},
+    // a status from the server far too long for the window: cut to its box
+    {"fenster_laden_langer_status",
+     [](web_maschine& m) {
+         m.takte(10);
+         m.g.http.antworte(true, "daten=;;;;;;;;;;;;;;Wartung" + std::string(150, '-') +
+                                     "+bitte+spaeter+noch+einmal+versuchen+wenn+der+Server+wieder+laeuft");
+         m.takte(6);
+     },
+     false, 2, 3},
     // the 41st attempt: the longest status line, 41 dots
     {"fenster_laden_letzter_versuch", [](web_maschine& m) { m.takte(293); }, false, 2, 3},
     {"fenster_fehler", [](web_maschine& m) { m.takte(400); }, true, 2, 6},

@@ -1,4 +1,4 @@
-// The texts of scene objects (a text field's "30%", a window's status line) as
+// The texts of scene objects (a text field's "30%", a window's status lines) as
 // textures: one per object, set anew only when its text or asset changed.
 #pragma once
 
