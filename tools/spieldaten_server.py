@@ -118,14 +118,22 @@ def mache_handler(kunde):
     return Handler
 
 
+class Server(ThreadingHTTPServer):
+    daemon_threads = True
+
+    def handle_error(self, request, client_address):
+        if isinstance(sys.exc_info()[1], (ConnectionResetError, BrokenPipeError)):
+            return  # the machine ended with a request in flight
+        super().handle_error(request, client_address)
+
+
 def main():
     teile = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     teile.add_argument("port", type=int, help="the port on 127.0.0.1 (0: a free one)")
     teile.add_argument("datei", help="the customer's file")
     teile.add_argument("--kundenid", default="7777", help="the customer served (default 7777)")
     args = teile.parse_args()
-    server = ThreadingHTTPServer(("127.0.0.1", args.port), mache_handler(Kunde(args.datei, args.kundenid)))
-    server.daemon_threads = True
+    server = Server(("127.0.0.1", args.port), mache_handler(Kunde(args.datei, args.kundenid)))
     print("link=http://127.0.0.1:%d%s" % (server.server_address[1], PFAD), flush=True)
     try:
         server.serve_forever()
