@@ -419,5 +419,33 @@ TEST_F(speicher_rand, die_maschine_liest_eine_datei_mit_bom_und_crlf) {
     EXPECT_EQ(aus.str(), "coins=370\nspiele=12\nvol=55\nsonderspiele=5\n");
 }
 
+// A credit and a depot with a fraction leave through the store with the places
+// they came with: the stakes carry the held credit below 32768 (the mask plus
+// 13.53), where the plain sum would be written as 32755.010000000002.
+TEST_F(speicher_rand, brueche_kommen_aus_dem_speicher_zurueck_wie_sie_kamen) {
+    if (edition != 2) GTEST_SKIP() << "the local store belongs to the local-store edition";
+    auto lauf = [&](const std::string& skript) {
+        kopflos_lauf l({}, pfad);
+        std::istringstream ein(skript);
+        std::ostringstream aus, fehler;
+        EXPECT_EQ(l.fuehre_aus(ein, aus, fehler), 0) << fehler.str();
+        return aus.str();
+    };
+    const std::string erster = lauf(
+        "seed 5\nuntil 33\nset coins 1360.01\nset depot 0.3\npress rssAutomatik\nuntil 47\n"
+        "print coins\npress rssAutomatik\nuntil 34\ntick\nprint coins depot\n");
+    ASSERT_TRUE(erster.starts_with("coins=1340.01\n")) << erster;
+    const std::string danach = erster.substr(erster.find('\n') + 1);
+    const std::string datei = lies_datei(pfad);
+    const size_t c = datei.find("coins=");
+    ASSERT_NE(c, std::string::npos) << datei;
+    const std::string coins_zeile = datei.substr(c, datei.find('\n', c) - c);
+    EXPECT_TRUE(coins_zeile.ends_with(".01") && coins_zeile.size() <= std::string("coins=99999.01").size())
+        << coins_zeile;
+    EXPECT_NE(datei.find("\ndepot=31415.3\n"), std::string::npos) << datei;
+    EXPECT_TRUE(danach.ends_with("depot=0.3\n")) << danach;
+    EXPECT_EQ(lauf("until 33\nprint coins depot\n"), danach) << "read back as written";
+}
+
 }  // namespace
 }  // namespace glimmo
