@@ -271,6 +271,7 @@ std::vector<std::pair<std::string, speicher_wert>> speicher_datei::aus_text(std:
         if (zeile.ends_with('\r')) zeile.remove_suffix(1);  // CR LF line ends
         const size_t gleich = zeile.find('=');
         if (gleich == std::string_view::npos || gleich == 0) continue;
+        if (zeile.starts_with(bom)) continue;  // not a key: it would not read back at the start
         std::string schluessel(zeile.substr(0, gleich));
         const std::string_view w = zeile.substr(gleich + 1);
         if (w.empty()) {

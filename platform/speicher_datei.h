@@ -66,7 +66,7 @@ public:
                                 const std::vector<std::string>& reihenfolge);
     // Values from a file's text: lines "key=value" ending in a newline (or CR LF),
     // after a leading UTF-8 byte-order mark; a line cut off, a number that is not
-    // a number, or anything else unreadable is no value.
+    // a number, a key that starts with another mark, or anything else unreadable is no value.
     static std::vector<std::pair<std::string, speicher_wert>> aus_text(std::string_view text);
 
 private:

@@ -404,8 +404,10 @@ TEST_F(speicher_rand, crlf_und_bom_lesen_sich_wie_die_schlichte_datei) {
         s->sichere();
         EXPECT_EQ(lies_datei(pfad), schlicht) << name << ": saved as the plain file";
     }
-    // A CR inside a value is no line end.
+    // A CR inside a value is no line end; a mark anywhere but at the start is no key.
     EXPECT_TRUE(speicher_datei::aus_text("vol=5\r5\r\n").empty());
+    EXPECT_TRUE(speicher_datei::aus_text(mit_bom(mit_bom("vol=5\n"))).empty());
+    EXPECT_TRUE(speicher_datei::aus_text("x\n" + mit_bom("vol=5\n")).empty());
 }
 
 // The machine starts from such a file as from the plain one.
