@@ -14,6 +14,7 @@
 
 #include "machine/automat.h"
 #include "machine/bedienung.h"
+#include "machine/edition.h"
 #include "machine/layout.h"
 #include "platform/kopflos/kopflos.h"
 #include "platform/sdl/bildvorrat.h"
@@ -126,7 +127,7 @@ struct spiel {
     SDL_Window* fenster;
     sdl::ton_sdl ton;
     sdl::zufall_uhr zufall;
-    sdl::speicher_sdl ablage;
+    sdl::speicher_sdl ablage{edition > 1};  // the web editions' state is on their server
     http_dienst_art http;
     sdl::wirt_sdl host;
     sdl::schrift text;

@@ -80,6 +80,7 @@ TEST(SpeicherSdl, SagtObDerStandGehaltenWird) {
         speicher_sdl zweites;
         EXPECT_FALSE(zweites.haelt_den_stand()) << "the store is in use by the first game";
     }
+    EXPECT_EQ(speicher_sdl(false).pfad(), "") << "a web edition keeps no file, not even a lock";
     std::filesystem::create_directories(ordner / "glimmo" / "glimmo" / "glimmo.store");
     EXPECT_FALSE(speicher_sdl().haelt_den_stand()) << "a folder as the store";
     std::filesystem::remove_all(ordner);

@@ -13,8 +13,9 @@ namespace glimmo::sdl {
 
 class speicher_sdl {
 public:
-    // Opens the store file (creating the folder), or falls back to memory.
-    speicher_sdl();
+    // Opens the store file (creating the folder), or falls back to memory. Without
+    // `datei` (the web editions keep no local state) the store is in memory, unsaid.
+    explicit speicher_sdl(bool datei = true);
 
     // The store to hand to the machine.
     speicher& ablage() { return datei_ ? static_cast<speicher&>(*datei_) : ram_; }
