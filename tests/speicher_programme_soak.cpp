@@ -80,6 +80,9 @@ TEST(speicher_programme, zwei_programme_zufaellig_getoetet_lassen_immer_einen_ga
         p[1] = starte(store, skript, fehler[1]);
         ASSERT_GT(p[0], 0);
         ASSERT_GT(p[1], 0);
+        // The first pair plays until its first save, however slow the build.
+        for (int i = 0; i < 2000 && !fs::exists(store); ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         // A reader polls the store while both play.
         const auto bis = std::chrono::steady_clock::now() + std::chrono::milliseconds(30 + zufall() % 220);
         while (std::chrono::steady_clock::now() < bis) {
