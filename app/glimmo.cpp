@@ -14,6 +14,7 @@
 
 #include "machine/automat.h"
 #include "machine/bedienung.h"
+#include "machine/edition.h"
 #include "machine/layout.h"
 #include "platform/kopflos/kopflos.h"
 #include "platform/sdl/bildvorrat.h"
@@ -96,7 +97,8 @@ struct spiel {
     explicit spiel(const optionen& o, SDL_Renderer* r, SDL_Window* f)
         : fenster(f), ton(asset_ordner(o)), host(o.parameter), vorrat(r, asset_ordner(o), text),
           maschine(plattform{ton, zufall, ablage.ablage(), http, host}),
-          pult(maschine, vorrat, klick_handler_liste(), zeiger_steuerungen()), maler(r, vorrat, text) {}
+          pult(maschine, vorrat, klick_handler_liste(), zeiger_steuerungen()), maler(r, vorrat, text),
+          hinweis(r, text) {}
 
     // One tick: the main step and the clips, then the timers now due.
     void takt(int64_t uhr_us) {
@@ -125,7 +127,7 @@ struct spiel {
     SDL_Window* fenster;
     sdl::ton_sdl ton;
     sdl::zufall_uhr zufall;
-    sdl::speicher_sdl ablage;
+    sdl::speicher_sdl ablage{edition > 1};  // the web editions' state is on their server
     http_dienst_art http;
     sdl::wirt_sdl host;
     sdl::schrift text;
@@ -133,6 +135,7 @@ struct spiel {
     automat maschine;
     sdl::steuerpult pult;
     sdl::zeichner maler;
+    sdl::hinweis_zeile hinweis;
 };
 
 // Handles the waiting events; false once the window is closed.
@@ -168,8 +171,14 @@ void spiele(spiel& s) {
         const int64_t n = uhr.faellig(jetzt);
         for (int64_t i = 0; i < n && !s.host.beendet(); ++i) s.takt(uhr.uhr_us(jetzt));
         s.netz_pumpen();
+        // The local-store edition says, small, when the player's state is not being kept.
+        const bool ungesichert = s.maschine.io > 1 && !s.ablage.haelt_den_stand();
+        if (s.hinweis.setze(ungesichert ? sdl::hinweis_zeile::nicht_gespeichert : "")) s.maler.vergiss();
         // Only what changed on the face is drawn, so an idle machine costs next to nothing.
-        if (n > 0 && s.maler.zeichne_falls_geaendert(s.maschine.bilder(), s.host.fuellen())) s.maler.zeige();
+        if (n > 0 && s.maler.zeichne_falls_geaendert(s.maschine.bilder(), s.host.fuellen())) {
+            s.hinweis.zeichne();
+            s.maler.zeige();
+        }
         SDL_Delay(std::min<uint32_t>(uhr.warte_ms(SDL_GetTicks64()), 10));
     }
 }

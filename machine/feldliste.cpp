@@ -132,7 +132,7 @@ std::string feld_text(const automat& a, const feld_eintrag& f) {
         const automat& a;
         std::string operator()(ganz automat::*m) const { return std::to_string(int32_t{a.*m}); }
         std::string operator()(double automat::*m) const { return zahl_text(a.*m); }
-        std::string operator()(maskiert automat::*m) const { return zahl_text((a.*m).lesen()); }
+        std::string operator()(maskiert automat::*m) const { return zahl_text((a.*m).lesen_wie_gegeben()); }
         std::string operator()(std::string automat::*m) const { return a.*m; }
         std::string operator()(std::optional<std::string> automat::*m) const {
             return (a.*m).value_or("");

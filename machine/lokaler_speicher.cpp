@@ -44,15 +44,15 @@ void speicher_lesen(automat& a) {
 
 void speicher_schreiben(automat& a) {
     speicher& s = a.geraete().speicher_;
-    s.schreibe("coins", a.coins.gehalten());
+    s.schreibe("coins", a.coins.gehalten_wie_gegeben());
     s.schreibe("spiele", a.spiele);
     s.schreibe("kundenid", a.kundenid ? speicher_wert{*a.kundenid} : speicher_wert{});
     s.schreibe("vol", a.vol);
     s.schreibe("auszahlquote", static_cast<double>(int32_t{a.auszahlquote}));
-    s.schreibe("sonderspiele", a.sonderspiele.gehalten());
+    s.schreibe("sonderspiele", a.sonderspiele.gehalten_wie_gegeben());
     s.schreibe("jumbo_sonderspiele", a.jumbo_sonderspiele);
     s.schreibe("mjs_sonderspiele", a.mjs_sonderspiele);
-    s.schreibe("depot", a.depot.gehalten());
+    s.schreibe("depot", a.depot.gehalten_wie_gegeben());
     s.schreibe("pot_line_1", static_cast<double>(int32_t{a.pot_line_1}));
     s.schreibe("pot_line_2", static_cast<double>(int32_t{a.pot_line_2}));
     s.schreibe("pot_line_3", static_cast<double>(int32_t{a.pot_line_3}));

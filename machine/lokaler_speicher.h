@@ -16,7 +16,8 @@ inline constexpr std::array<std::string_view, 12> speicher_schluessel = {
 
 // Reads the store into the twelve fields, when it holds a credit.
 void speicher_lesen(automat& a);
-// Writes the twelve fields as they are held (counters with the mask), then flushes.
+// Writes the twelve fields as they are held (counters with the mask, to the decimal
+// places they came with), then flushes.
 void speicher_schreiben(automat& a);
 
 }  // namespace glimmo

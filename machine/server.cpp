@@ -203,14 +203,14 @@ void spiel_speichern(automat& a) {
     if (!web(a) || a.server.speichern != 0) return;  // never two saves at once
     const http_dienst::variablen vars = {
         {"kundenid", a.kundenid.value_or(std::string(kundenid_ersatz))},
-        {"coins", zahl_text(a.coins.lesen())},
+        {"coins", zahl_text(a.coins.lesen_wie_gegeben())},
         {"d1", zahl_text(a.spiele)},
         {"d2", zahl_text(int32_t{a.auszahlquote})},
         {"d3", zahl_text(a.vol)},
-        {"d4", zahl_text(a.sonderspiele.lesen())},
+        {"d4", zahl_text(a.sonderspiele.lesen_wie_gegeben())},
         {"d5", zahl_text(a.mjs_sonderspiele)},
         {"d6", zahl_text(a.jumbo_sonderspiele)},
-        {"d7", zahl_text(a.depot.lesen())},
+        {"d7", zahl_text(a.depot.lesen_wie_gegeben())},
         {"d8", zahl_text(int32_t{a.pot_line_1})},
         {"d9", zahl_text(int32_t{a.pot_line_2})},
         {"d10", zahl_text(int32_t{a.pot_line_3})},

@@ -244,5 +244,28 @@ TEST(server_http, kopflos_wartet_auf_den_server) {
     EXPECT_EQ(anfragen[1].find("coins")->second, "4321");
 }
 
+// Fractions handed in by the load reply go back in the save as they came: the
+// mask's rounding error is not sent, also after whole changes that carry the held
+// credit past 32768 (the mask plus 13.53).
+TEST(server_http, brueche_kommen_zurueck_wie_sie_kamen) {
+    test_server server(antwortet("daten=1340.01;9;9;9;17.5;2.5;45;80;0;0;0.3;2;0;5;ok"));
+    netz_lauf w(server.link());
+    ASSERT_TRUE(w.bis(33));
+    automat& a = *w.a;
+    EXPECT_NE(a.depot.lesen(), 0.3) << "the mask leaves its rounding error in the held value";
+    for (int i = 0; i < 3; ++i) a.coins.aendern(10);  // three payouts of 10 cents
+    a.uhr(5'000'000);
+    w.warten_und_zustellen();
+    const auto anfragen = server.anfragen();
+    ASSERT_EQ(anfragen.size(), 2u);
+    const auto& gesendet = anfragen[1];
+    const std::pair<const char*, const char*> soll[] = {
+        {"coins", "1370.01"}, {"d1", "17.5"}, {"d4", "2.5"}, {"d7", "0.3"}, {"d3", "45"}, {"d8", "2"}};
+    for (const auto& [name, wert] : soll) {
+        ASSERT_EQ(gesendet.count(name), 1u) << name;
+        EXPECT_EQ(gesendet.find(name)->second, wert) << name;
+    }
+}
+
 }  // namespace
 }  // namespace glimmo

@@ -1,6 +1,7 @@
 // The number rules: the store rule of integer fields, 32-bit sums, masked counters.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <ostream>
@@ -156,6 +157,66 @@ TEST(maskenregel, anfangswert_wird_mit_maske_gehalten) {
     EXPECT_EQ(credit.gehalten(), 1000 + zaehler_maske);
     EXPECT_EQ(credit.lesen(), 1000);
     EXPECT_TRUE(maskiert{0}.ist_null());
+}
+
+// Decimal places of a value as handed in, and a value brought back to them.
+TEST(nachkommastellen, der_kuerzeste_text_der_zurueckliest) {
+    const struct {
+        double x;
+        int8_t stellen;
+    } faelle[] = {
+        {0, 0}, {1000, 0}, {-20, 0}, {1e300, 0}, {12.34, 2}, {0.3, 1}, {-0.3, 1}, {31427.34, 2},
+        {12.340000000000146, 15}, {1e-5, 5}, {1.5e-30, alle_stellen},
+        {std::numeric_limits<double>::quiet_NaN(), alle_stellen},
+        {std::numeric_limits<double>::infinity(), alle_stellen},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(nachkommastellen(f.x), f.stellen) << f.x;
+    EXPECT_EQ(auf_stellen(12.340000000000146, 2), 12.34);
+    EXPECT_EQ(auf_stellen(0.2999999999992724, 1), 0.3);
+    EXPECT_EQ(auf_stellen(999.9999999999, 0), 1000);
+    EXPECT_EQ(std::signbit(auf_stellen(-0.0000000001, 2)), false) << "never -0";
+    EXPECT_EQ(auf_stellen(0.123456, alle_stellen), 0.123456);
+    EXPECT_TRUE(std::isnan(auf_stellen(std::numeric_limits<double>::quiet_NaN(), 2)));
+}
+
+// A counter handed in with few places leaves the machine with those places,
+// through the mask and any number of whole changes, also where the held value
+// crosses a power of two (32768: the mask plus 13.53).
+TEST(maskenregel, ein_bruch_kommt_zurueck_wie_er_kam) {
+    const struct {
+        const char* name;
+        void (*tue)(maskiert&);
+        double wie_gegeben;
+        double gehalten_wie_gegeben;
+    } faelle[] = {
+        {"gesetzt", [](maskiert& m) { m.setzen(12.34); }, 12.34, 31427.34},
+        {"depot", [](maskiert& m) { m.setzen(0.3); }, 0.3, 31415.3},
+        {"ueber_2_hoch_15",
+         [](maskiert& m) {
+             m.setzen(1340.01);
+             for (int i = 0; i < 3; ++i) m.aendern(10);
+         },
+         1370.01, 32785.01},
+        {"gelesen_und_hin_und_zurueck",
+         [](maskiert& m) {
+             m.gehalten_setzen(32700.35);
+             for (int i = 0; i < 50; ++i) m.aendern(20);
+             for (int i = 0; i < 100; ++i) m.aendern(-10);
+         },
+         1285.35, 32700.35},
+        {"bruchteil_als_aenderung", [](maskiert& m) { m.setzen(1); m.aendern(0.05); }, 1.05, 31416.05},
+        {"ganz_bleibt_ganz", [](maskiert& m) { m.setzen(1000); m.aendern(-20); }, 980, 32395},
+    };
+    for (const auto& f : faelle) {
+        maskiert m;
+        f.tue(m);
+        EXPECT_EQ(m.lesen_wie_gegeben(), f.wie_gegeben) << f.name;
+        EXPECT_EQ(m.gehalten_wie_gegeben(), f.gehalten_wie_gegeben) << f.name;
+    }
+    maskiert m;
+    m.setzen(1340.01);
+    for (int i = 0; i < 3; ++i) m.aendern(10);
+    EXPECT_NE(m.gehalten(), 32785.01) << "the case above really loses the decimal in the held value";
 }
 
 }  // namespace

@@ -6,7 +6,8 @@
 
 namespace glimmo::sdl {
 
-speicher_sdl::speicher_sdl() {
+speicher_sdl::speicher_sdl(bool datei) {
+    if (!datei) return;
     char* ordner = SDL_GetPrefPath("glimmo", "glimmo");
     if (!ordner) {
         std::fprintf(stderr, "glimmo: no folder for the store (%s); nothing is kept after the game\n",

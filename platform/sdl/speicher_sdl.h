@@ -13,13 +13,17 @@ namespace glimmo::sdl {
 
 class speicher_sdl {
 public:
-    // Opens the store file (creating the folder), or falls back to memory.
-    speicher_sdl();
+    // Opens the store file (creating the folder), or falls back to memory. Without
+    // `datei` (the web editions keep no local state) the store is in memory, unsaid.
+    explicit speicher_sdl(bool datei = true);
 
     // The store to hand to the machine.
     speicher& ablage() { return datei_ ? static_cast<speicher&>(*datei_) : ram_; }
     // The store file's path; "" for the store in memory.
     std::string pfad() const { return datei_ ? datei_->pfad() : std::string(); }
+    // Whether the state played now lasts beyond the game: the file saves (its
+    // reasons when not are said on standard error).
+    bool haelt_den_stand() const { return datei_ && datei_->haelt_den_stand(); }
 
 private:
     std::unique_ptr<speicher_datei> datei_;
