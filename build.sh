@@ -52,17 +52,17 @@ jobs=$(nproc 2>/dev/null || echo 4)
 # A test that runs longer than this has hung: it fails instead of holding up the run.
 testzeit=60
 
-# The build type of `test`, and options every CI build adds.
+# The build type of `test`, and whether warnings stop the build (CI: they do).
 bauart=Debug
-ci_optionen=()
+werror=OFF
 
 # Every test of the local-store edition in build, then of web edition 0 in build-web.
 alle_tests() {
-    cmake -S . -B build -DCMAKE_BUILD_TYPE="$bauart" "${ci_optionen[@]}"
+    cmake -S . -B build -DCMAKE_BUILD_TYPE="$bauart" -DGLIMMO_WERROR="$werror"
     cmake --build build -j "$jobs"
     ctest --test-dir build --no-tests=error --output-on-failure -j "$jobs" --timeout "$testzeit"
     cmake -S . -B build-web -DCMAKE_BUILD_TYPE="$bauart" -DGLIMMO_EDITION=0 -DGLIMMO_BENCH=OFF \
-        "${ci_optionen[@]}"
+        -DGLIMMO_WERROR="$werror"
     cmake --build build-web -j "$jobs"
     # The web edition differs from the local-store edition in start-up, the store and the
     # server exchange; the game itself is the same code and is tested above.
@@ -73,7 +73,7 @@ alle_tests() {
 # The Release suite of the local-store edition built with clang, as a user of
 # clang builds it.
 clang_tests() {
-    cmake -S . -B build-clang -DCMAKE_BUILD_TYPE=Release -DGLIMMO_BENCH=OFF "${ci_optionen[@]}" \
+    cmake -S . -B build-clang -DCMAKE_BUILD_TYPE=Release -DGLIMMO_BENCH=OFF -DGLIMMO_WERROR="$werror" \
         -DCMAKE_CXX_COMPILER="$(command -v clang++-14)"
     cmake --build build-clang -j "$jobs"
     ctest --test-dir build-clang --no-tests=error --output-on-failure -j "$jobs" --timeout "$testzeit"
@@ -82,7 +82,7 @@ clang_tests() {
 # The suite once more, built with clang under ASan and UBSan; the same folder
 # holds the fuzz targets.
 sanitizer_tests() {
-    cmake -S . -B build-san -DCMAKE_BUILD_TYPE=Debug -DGLIMMO_FUZZ=ON -DGLIMMO_BENCH=OFF "${ci_optionen[@]}" \
+    cmake -S . -B build-san -DCMAKE_BUILD_TYPE=Debug -DGLIMMO_FUZZ=ON -DGLIMMO_BENCH=OFF -DGLIMMO_WERROR="$werror" \
         -DCMAKE_CXX_COMPILER="$(command -v clang++-14)"
     cmake --build build-san -j "$jobs"
     UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build-san --no-tests=error --output-on-failure \
@@ -123,7 +123,7 @@ ci)
     # Release as a user builds it; the sanitized suite below is the Debug build,
     # with the checks that only a debug build makes.
     bauart=Release
-    ci_optionen=(-DGLIMMO_WERROR=ON)
+    werror=ON
     phase install installiere "${pakete_ci[@]}"
     phase test alle_tests
     phase clang clang_tests
