@@ -2,8 +2,10 @@
 # Sets up, builds and runs glimmo on a Debian 12 machine.
 #   ./build.sh test   install what is missing, build, run every test; then the same
 #                     for web edition 0 in build-web
-#   ./build.sh ci     the CI run: `test`, then the whole test suite under ASan and
-#                     UBSan (clang, build-san), then a few seconds of each fuzz target
+#   ./build.sh ci     the CI run, warnings as errors: `test` in Release (as a user
+#                     builds), the Release suite once more with clang (build-clang),
+#                     then the suite under ASan and UBSan (clang, build-san), then a
+#                     few seconds of each fuzz target
 #   ./build.sh bench  build in Release and run the benchmarks
 #   ./build.sh play   install what is missing, build in Release and start the game
 #   ./build.sh soak [SEED] [GAMES]  build in Release and run the long soak run
@@ -17,7 +19,9 @@ pakete=(cmake make g++ pkg-config libgtest-dev libgmock-dev libbenchmark-dev
 # The fuzz targets and the sanitized suite need clang with its runtimes.
 pakete_ci=(clang-14 libclang-rt-14-dev)
 
-# Installs the packages named (default: the build's) that are missing.
+# Installs the packages named (default: the build's) that are missing, and only
+# those: no recommends, nothing installed is upgraded. apt's output goes to a log
+# that is shown only when it fails.
 installiere() {
     local fehlend=()
     local gesucht=("${pakete[@]}" "$@")
@@ -28,20 +32,37 @@ installiere() {
     echo "installing: ${fehlend[*]}"
     local als_root=()
     [ "$(id -u)" -eq 0 ] || als_root=(sudo)
-    "${als_root[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${als_root[@]}" apt-get install -y -qq --no-install-recommends "${fehlend[@]}"
+    local log
+    log=$(mktemp "${TMPDIR:-/tmp}/glimmo-apt.XXXXXX.log")
+    if ! { "${als_root[@]}" apt-get update &&
+           DEBIAN_FRONTEND=noninteractive "${als_root[@]}" apt-get install -y \
+               --no-install-recommends --no-upgrade "${fehlend[@]}"; } >"$log" 2>&1; then
+        cat "$log" >&2
+        echo "build.sh: installing failed (log: $log)" >&2
+        return 1
+    fi
+    # apt names how many it installed, the packages they need included.
+    local anzahl
+    anzahl=$(grep -oE '[0-9]+ newly installed' "$log" | head -n 1 | cut -d ' ' -f 1)
+    rm -f "$log"
+    echo "installed ${anzahl:-${#fehlend[@]}} packages"
 }
 
 jobs=$(nproc 2>/dev/null || echo 4)
 # A test that runs longer than this has hung: it fails instead of holding up the run.
 testzeit=60
 
+# The build type of `test`, and whether warnings stop the build (CI: they do).
+bauart=Debug
+werror=OFF
+
 # Every test of the local-store edition in build, then of web edition 0 in build-web.
 alle_tests() {
-    cmake -S . -B build -DCMAKE_BUILD_TYPE=Debug
+    cmake -S . -B build -DCMAKE_BUILD_TYPE="$bauart" -DGLIMMO_WERROR="$werror"
     cmake --build build -j "$jobs"
     ctest --test-dir build --no-tests=error --output-on-failure -j "$jobs" --timeout "$testzeit"
-    cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Debug -DGLIMMO_EDITION=0 -DGLIMMO_BENCH=OFF
+    cmake -S . -B build-web -DCMAKE_BUILD_TYPE="$bauart" -DGLIMMO_EDITION=0 -DGLIMMO_BENCH=OFF \
+        -DGLIMMO_WERROR="$werror"
     cmake --build build-web -j "$jobs"
     # The web edition differs from the local-store edition in start-up, the store and the
     # server exchange (end to end against the stand-in server of tools/, and its windows);
@@ -50,10 +71,19 @@ alle_tests() {
         -R '^(server|store|speicher|lokaler_speicher|einschalten|leerlauf|kopflos|schritt|automat|maschine|Walzenfenster|ErstePosition|dauerlauf|web_|Web/)'
 }
 
+# The Release suite of the local-store edition built with clang, as a user of
+# clang builds it.
+clang_tests() {
+    cmake -S . -B build-clang -DCMAKE_BUILD_TYPE=Release -DGLIMMO_BENCH=OFF -DGLIMMO_WERROR="$werror" \
+        -DCMAKE_CXX_COMPILER="$(command -v clang++-14)"
+    cmake --build build-clang -j "$jobs"
+    ctest --test-dir build-clang --no-tests=error --output-on-failure -j "$jobs" --timeout "$testzeit"
+}
+
 # The suite once more, built with clang under ASan and UBSan; the same folder
 # holds the fuzz targets.
 sanitizer_tests() {
-    cmake -S . -B build-san -DCMAKE_BUILD_TYPE=Debug -DGLIMMO_FUZZ=ON -DGLIMMO_BENCH=OFF \
+    cmake -S . -B build-san -DCMAKE_BUILD_TYPE=Debug -DGLIMMO_FUZZ=ON -DGLIMMO_BENCH=OFF -DGLIMMO_WERROR="$werror" \
         -DCMAKE_CXX_COMPILER="$(command -v clang++-14)"
     cmake --build build-san -j "$jobs"
     UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build-san --no-tests=error --output-on-failure \
@@ -91,8 +121,13 @@ test)
     alle_tests
     ;;
 ci)
+    # Release as a user builds it; the sanitized suite below is the Debug build,
+    # with the checks that only a debug build makes.
+    bauart=Release
+    werror=ON
     phase install installiere "${pakete_ci[@]}"
     phase test alle_tests
+    phase clang clang_tests
     phase sanitizers sanitizer_tests
     phase fuzz fuzz_laeufe
     echo "=== phase times:"

@@ -2,6 +2,7 @@
 // The game a person plays: the machine in a window, with sound, at 30 ticks a
 // second. --ticks runs N ticks as fast as it can on a simulated clock and ends;
 // --screenshot then writes the face to FILE (PNG, or BMP for a ".bmp" name).
+// --help says every option, where the store is kept and the edition.
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -11,7 +12,9 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "app/optionen.h"
 #include "machine/automat.h"
 #include "machine/bedienung.h"
 #include "machine/edition.h"
@@ -26,6 +29,7 @@
 #include "platform/sdl/wirt_sdl.h"
 #include "platform/sdl/zeichner.h"
 #include "platform/sdl/zeiger.h"
+#include "platform/speicher_datei.h"
 
 #ifdef GLIMMO_HTTP_CURL
 #include "platform/http_curl.h"
@@ -40,38 +44,62 @@ struct optionen {
     std::string assets;
     std::string bildschirmfoto;
     int64_t takte = -1;  // -1: play on the real clock until the player quits
+    bool hilfe = false;
+    bool version = false;
 };
 
-constexpr const char* aufruf =
-    "usage: glimmo [--param NAME=VALUE]... [--assets DIR] [--ticks N] [--screenshot FILE]\n";
+bool nimm_parameter(optionen& o, const std::string& p, std::string& meldung) {
+    const size_t gleich = p.find('=');
+    if (gleich == std::string::npos || gleich == 0) {
+        meldung = "--param needs NAME=VALUE";
+        return false;
+    }
+    o.parameter[p.substr(0, gleich)] = p.substr(gleich + 1);
+    return true;
+}
+
+bool nimm_takte(optionen& o, const std::string& n, std::string& meldung) {
+    auto [ende, fehler] = std::from_chars(n.data(), n.data() + n.size(), o.takte);
+    if (fehler != std::errc{} || ende != n.data() + n.size() || o.takte < 0) {
+        meldung = "--ticks needs a whole number, not " + n;
+        return false;
+    }
+    return true;
+}
+
+constexpr option<optionen> optionen_tabelle[] = {
+    {"--param", "", "NAME=VALUE", "NAME=VALUE",
+     "hand in a start parameter, e.g. kundenid=4711 (the customer\n"
+     "id a web edition loads and saves under)", nimm_parameter},
+    {"--assets", "", "DIR", "a folder",
+     "take pictures (NAME.png) and sounds (NAME.wav, NAME.ogg) from\n"
+     "DIR, each replacing the default look or sound of that name",
+     [](optionen& o, const std::string& w, std::string&) { o.assets = w; return true; }},
+    {"--ticks", "", "N", "a number",
+     "run N ticks as fast as it can on a simulated clock (30 to a\n"
+     "second of game time), draw the face once and end; the store\n"
+     "is read and written as in play",
+     nimm_takte},
+    {"--screenshot", "", "FILE", "a file",
+     "after the ticks (none without --ticks) write the face to\n"
+     "FILE: PNG, or BMP for a name ending in .bmp",
+     [](optionen& o, const std::string& w, std::string&) { o.bildschirmfoto = w; return true; }},
+    {"--help", "-h", "", "", "print this help and end",
+     [](optionen& o, const std::string&, std::string&) { return o.hilfe = true; }},
+    {"--version", "", "", "", "print the machine's version and end",
+     [](optionen& o, const std::string&, std::string&) { return o.version = true; }},
+};
+
+constexpr const char* aufruf = "usage: glimmo [OPTION]...\n";
 
 bool lies_optionen(int argc, char** argv, optionen& o) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        const bool wert_da = i + 1 < argc;
-        if (arg == "--param" && wert_da) {
-            const std::string p = argv[++i];
-            const size_t gleich = p.find('=');
-            if (gleich == std::string::npos || gleich == 0) {
-                std::fprintf(stderr, "glimmo: --param needs NAME=VALUE\n");
-                return false;
-            }
-            o.parameter[p.substr(0, gleich)] = p.substr(gleich + 1);
-        } else if (arg == "--assets" && wert_da) {
-            o.assets = argv[++i];
-        } else if (arg == "--screenshot" && wert_da) {
-            o.bildschirmfoto = argv[++i];
-        } else if (arg == "--ticks" && wert_da) {
-            const std::string n = argv[++i];
-            auto [ende, fehler] = std::from_chars(n.data(), n.data() + n.size(), o.takte);
-            if (fehler != std::errc{} || ende != n.data() + n.size() || o.takte < 0) {
-                std::fprintf(stderr, "glimmo: --ticks needs a whole number\n");
-                return false;
-            }
-        } else {
-            std::fprintf(stderr, "glimmo: unknown option %s\n%s", arg.c_str(), aufruf);
-            return false;
-        }
+    std::vector<std::string> frei;
+    std::string meldung;
+    const bool gelesen = glimmo::lies_optionen<optionen>(optionen_tabelle, argc, argv, o, frei, meldung);
+    if (gelesen && !frei.empty()) meldung = "unexpected argument " + frei[0];
+    if (!gelesen || !frei.empty()) {
+        std::fprintf(stderr, "glimmo: %s\n%sglimmo --help lists the options\n", meldung.c_str(), aufruf);
+        return false;
     }
     if (!o.bildschirmfoto.empty() && o.takte < 0) o.takte = 0;
     return true;
@@ -84,6 +112,54 @@ std::string asset_ordner(const optionen& o) {
     std::string ordner = basis ? std::string(basis) + "assets" : std::string("assets");
     SDL_free(basis);
     return ordner;
+}
+
+// Where the store is kept, found as the game finds it (SDL makes the folder).
+std::string store_ort() {
+    if (edition != 2) return "not used by this edition: the state is loaded from and saved to the server";
+    char* ordner = SDL_GetPrefPath("glimmo", "glimmo");
+    if (!ordner) return std::string("none (") + SDL_GetError() + "): a store in memory, gone after the game";
+    std::string pfad = speicher_pfad(ordner);
+    SDL_free(ordner);
+    return pfad;
+}
+
+std::string hilfe(const optionen& o) {
+    std::string text = aufruf;
+    text +=
+        "Plays the machine in a window, with sound, at 30 ticks a second. Click the panel\n"
+        "buttons; the gear at the top left opens the settings (volume, payout rate,\n"
+        "fit or stretch, restart, quit). Credit and settings are kept in the store,\n"
+        "written in the idle loop between games.\n\n"
+        "Options:\n";
+    text += optionen_hilfe<optionen>(optionen_tabelle);
+    text += "\nStore: " + store_ort() + "\n";
+    text += "Assets: " + asset_ordner(o) + " (files there replace the defaults; none are needed)\n";
+    text += "Edition: " + std::to_string(edition);
+    if (edition == 2) {
+        text += ", the local-store edition (no server)\n";
+    } else {
+        ((text += ", a web edition; server ") += edition_link) += '\n';
+    }
+    text +=
+        "Display: glimmo needs a real display (X11 or Wayland) and ends when there is none.\n"
+        "With SDL_VIDEODRIVER set it uses that driver as it is, e.g. SDL_VIDEODRIVER=offscreen\n"
+        "for --ticks and --screenshot without a display.\n";
+    return text;
+}
+
+// SDL falls back to a driver that shows nothing when no display opens; unless
+// the user chose a driver, that is no display. The message, or "" for a real one.
+std::string kein_bildschirm() {
+    const char* gewaehlt = SDL_getenv("SDL_VIDEODRIVER");
+    if (gewaehlt && *gewaehlt) return {};
+    const char* treiber = SDL_GetCurrentVideoDriver();
+    const std::string name = treiber ? treiber : "";
+    if (name != "offscreen" && name != "dummy" && !name.empty()) return {};
+    return "no display: SDL found only its \"" + name +
+           "\" video driver, which shows nothing.\n"
+           "Start glimmo where X11 or Wayland runs (DISPLAY or WAYLAND_DISPLAY set), or choose a\n"
+           "driver: SDL_VIDEODRIVER=offscreen glimmo --ticks N --screenshot FILE\n";
 }
 
 // Everything of one run, made in order and freed in reverse.
@@ -206,10 +282,23 @@ int laufe_schnell(spiel& s, int64_t takte, const std::string& foto) {
 int main(int argc, char** argv) {
     optionen o;
     if (!lies_optionen(argc, argv, o)) return 2;
+    if (o.hilfe) {
+        std::fputs(hilfe(o).c_str(), stdout);
+        return 0;
+    }
+    if (o.version) {
+        std::printf("glimmo %s\n", std::string(version_text).c_str());
+        return 0;
+    }
 
     sdl::fenster_hinweise();
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::fprintf(stderr, "glimmo: no video: %s\n", SDL_GetError());
+        std::fprintf(stderr, "glimmo: no display could be opened: %s\n", SDL_GetError());
+        return 1;
+    }
+    if (const std::string fehlt = kein_bildschirm(); !fehlt.empty()) {
+        std::fprintf(stderr, "glimmo: %s", fehlt.c_str());
+        SDL_Quit();
         return 1;
     }
     IMG_Init(IMG_INIT_PNG);

@@ -36,10 +36,18 @@ public:
     explicit kopflos_lauf(std::map<std::string, std::string, std::less<>> parameter = {},
                           const std::string& store_datei = {}, netz_anschluss netz = {});
 
-    // Runs every line of `skript`; returns the exit code.
+    // Runs every line of `skript`; returns the exit code. When the machine quits
+    // (the settings window's exit), the run ends at once with a `quit=1` line.
     int fuehre_aus(std::istream& skript, std::ostream& aus, std::ostream& fehler);
     // Runs one line; ende_ok, ende_zeile (message in `meldung`) or ende_until.
     int zeile(const std::string& text, std::ostream& aus, std::string& meldung);
+
+    // Whether the machine asked to quit; no line runs after that.
+    bool beendet() const { return geraete_.host.beendet; }
+
+    // The help on the script: every command with its arguments, the click
+    // handlers and pointer controls of this build, and where the fields are listed.
+    static std::string befehle_hilfe();
 
     automat& maschine() { return *automat_; }
     kopflos::geraete& geraete() { return geraete_; }

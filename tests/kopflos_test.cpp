@@ -16,7 +16,9 @@
 
 #include "app/skript.h"
 #include "machine/edition.h"
+#include "machine/bedienung.h"
 #include "machine/feldliste.h"
+#include "tests/freier_port.h"
 
 namespace glimmo {
 namespace {
@@ -38,6 +40,11 @@ ergebnis lauf(kopflos_lauf& l, const std::string& skript) {
 ergebnis lauf(const std::string& skript, parameter_liste parameter = {}) {
     kopflos_lauf l(std::move(parameter));
     return lauf(l, skript);
+}
+
+std::string lies_datei(const std::string& pfad) {
+    std::ifstream f(pfad);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
 }
 
 // One line through the host; its output, and the line must be taken.
@@ -250,11 +257,34 @@ void PrintTo(const fehler_fall& f, std::ostream* os) { *os << f.zeile; }
 
 const fehler_fall fehler_faelle[] = {
     {"unbekannter_befehl", "bogus 1", "unknown command bogus"},
-    {"unbekanntes_feld_print", "print coins nosuch", "no field named nosuch"},
-    {"unbekanntes_feld_set", "set nosuch 1", "no field named nosuch"},
-    {"unbekannter_handler", "press rssNope", "no click handler named rssNope in this build"},
+    {"unbekanntes_feld_print", "print coins nosuch", "no field named nosuch (`fields` lists them all)"},
+    {"unbekanntes_feld_set", "set nosuch 1", "no field named nosuch (`fields` lists them all)"},
+    {"feld_vertippt", "print koins", "no field named koins; did you mean coins? (`fields` lists them all)"},
+    {"feld_gross_geschrieben", "set Coins 1",
+     "no field named Coins; did you mean coins? (`fields` lists them all)"},
+    {"tonpegel_vertippt", "print w_coinsee",
+     "no field named w_coinsee; did you mean w_coinse or coins? (`fields` lists them all)"},
+    {"tonpegel_nicht_setzbar", "set gesamtlautstaerke 1",
+     "no field named gesamtlautstaerke (`fields` lists them all)"},
+    {"unbekannter_handler", "press rssNope",
+     "no click handler named rssNope in this build "
+     "(handlers: rssAutomatik, rssStart, rssRisiko_R, rssRisiko_L, rssStop, rssClick_menu, "
+     "rssClick_close, rssClick_restart, rssClick_full_screen, rssClick_exit)"},
+    {"handler_ohne_vorsilbe", "press automatik",
+     "no click handler named automatik in this build; did you mean rssAutomatik? "
+     "(handlers: rssAutomatik, rssStart, rssRisiko_R, rssRisiko_L, rssStop, rssClick_menu, "
+     "rssClick_close, rssClick_restart, rssClick_full_screen, rssClick_exit)"},
+    {"handler_anders_geschrieben", "press rssClick_Exit",
+     "no click handler named rssClick_Exit in this build; did you mean rssClick_exit? "
+     "(handlers: rssAutomatik, rssStart, rssRisiko_R, rssRisiko_L, rssStop, rssClick_menu, "
+     "rssClick_close, rssClick_restart, rssClick_full_screen, rssClick_exit)"},
     {"unbekannte_steuerung", "pointer press nosuch 3",
-     "no pointer control named nosuch in this build"},
+     "no pointer control named nosuch in this build "
+     "(controls: slider.head, slider2.head, slider, slider2, fenster_bg, rss_close)"},
+    {"steuerung_vertippt", "pointer move slider.hed 3",
+     "no pointer control named slider.hed in this build; "
+     "did you mean slider.head, slider2.head or slider? "
+     "(controls: slider.head, slider2.head, slider, slider2, fenster_bg, rss_close)"},
     {"zahl_in_textfeld", "set w1 5", "w1 does not take a number"},
     {"text_in_zahlfeld", "set coins \"x\"", "coins does not take a text"},
     {"weder_zahl_noch_text", "set coins abc", "set: not a number or a text in double quotes: abc"},
@@ -284,12 +314,98 @@ TEST_P(kopflos_fehler, exit_2_mit_zeilennummer) {
 INSTANTIATE_TEST_SUITE_P(kopflos, kopflos_fehler, ::testing::ValuesIn(fehler_faelle),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// --- the real program ----------------------------------------------------------------
-
-std::string lies_datei(const std::string& pfad) {
-    std::ifstream f(pfad);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+TEST(kopflos, fields_nennt_jedes_feld_das_set_und_print_nehmen) {
+    kopflos_lauf l;
+    const std::string liste = zeile(l, "fields");
+    std::istringstream zeilen(liste);
+    std::string z;
+    size_t felder = 0;
+    while (std::getline(zeilen, z)) {
+        if (z.starts_with("field=")) {
+            ++felder;
+            zeile(l, "print " + z.substr(6));  // every field listed is one print takes
+        } else {
+            ASSERT_TRUE(z.starts_with("print_only=")) << z;
+            zeile(l, "print " + z.substr(11));
+        }
+    }
+    EXPECT_EQ(felder, feldliste().size());
+    EXPECT_NE(liste.find("field=coins\n"), std::string::npos);
+    EXPECT_NE(liste.find("print_only=gesamtlautstaerke\nprint_only=w_"), std::string::npos);
 }
+
+// `until` on a machine whose sequence halted: nothing starts it again, so it
+// ends at once, saying where the machine stands (exit 3).
+struct halt_fall {
+    const char* name;
+    const char* skript;
+    bool ladefehler;  // the load request, once out, ends in a network error
+    const char* meldung;
+};
+
+void PrintTo(const halt_fall& f, std::ostream* os) { *os << f.name; }
+
+const halt_fall halt_faelle[] = {
+    // A web start-up whose server never answers: after 41 load checks the error window.
+    {"laden_ohne_antwort", "tick\nset io 0\nuntil 32\nstep\n", false,
+     "glimmo-headless: line 3: until 32: the machine halted at step 15\n"},
+    // The load request fails: "Server nicht erreichbar!" and a halt where it arrives.
+    {"laden_mit_netzfehler", "until 32\nstep\n", true,
+     "glimmo-headless: line 1: until 32: the machine halted at step 9\n"},
+};
+
+class kopflos_halt : public ::testing::TestWithParam<halt_fall> {};
+
+TEST_P(kopflos_halt, until_endet_mit_dem_halt) {
+    const halt_fall& f = GetParam();
+    kopflos_lauf l;
+    if (f.ladefehler) {
+        zeile(l, "tick");
+        zeile(l, "set io 0");
+        zeile(l, "until 9");
+        ASSERT_TRUE(l.geraete().http.antworte(false, "")) << "the load request went out";
+    }
+    const ergebnis e = lauf(l, f.skript);
+    EXPECT_EQ(e.code, 3);
+    EXPECT_EQ(e.fehler, f.meldung);
+    EXPECT_EQ(e.aus, "") << "the script ends at that line";
+}
+
+INSTANTIATE_TEST_SUITE_P(kopflos, kopflos_halt, ::testing::ValuesIn(halt_faelle),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The settings window's exit ends the run at once, as the game host closes:
+// no later line runs and the idle loop's next pass does not write the store.
+// Closing the window instead lets that pass write it.
+TEST(kopflos, exit_im_einstellungsfenster_beendet_den_lauf) {
+    if (edition != 2) GTEST_SKIP() << "a web edition keeps no local store";
+    for (const bool beenden : {true, false}) {
+        SCOPED_TRACE(beenden ? "exit" : "close");
+        const std::string pfad = ::testing::TempDir() + "glimmo_kopflos_quit_" +
+                                 std::to_string(::getpid()) + (beenden ? "_exit" : "_close");
+        std::remove(pfad.c_str());
+        kopflos_lauf l({}, pfad);
+        const ergebnis offen = lauf(l, "until 33\npress rssClick_menu\ntick 10\nset coins 555\n");
+        ASSERT_EQ(offen.code, 0) << offen.fehler;
+        const std::string vorher = lies_datei(pfad);
+        ASSERT_NE(vorher, "") << "the idle loop wrote the store";
+        const ergebnis e = lauf(
+            l, std::string(beenden ? "press rssClick_exit" : "press rssClick_close") + "\ntick 200\nstep\n");
+        EXPECT_EQ(e.code, 0) << e.fehler;
+        EXPECT_EQ(e.fehler, "");
+        if (beenden) {
+            EXPECT_EQ(e.aus, "quit=1\n");
+            EXPECT_EQ(lies_datei(pfad), vorher) << "nothing written after the quit";
+        } else {
+            // The store holds the counter with its mask.
+            EXPECT_NE(lies_datei(pfad).find("coins=" + zahl_text(555 + zaehler_maske) + "\n"), std::string::npos)
+                << lies_datei(pfad);
+        }
+        std::remove(pfad.c_str());
+    }
+}
+
+// --- the real program ----------------------------------------------------------------
 
 ergebnis programm(const std::string& optionen, const std::string& skript, bool ueber_stdin) {
     static int nummer = 0;
@@ -332,6 +448,15 @@ const programm_fall programm_faelle[] = {
      "kundenid=4711\n", ""},
     {"param_ohne_gleich", "--param kundenid", "step\n", false, 2, "", "--param needs NAME=VALUE"},
     {"unbekannte_option", "--bogus", "step\n", false, 2, "", "unknown option --bogus"},
+    // The script comes in on standard input, so the option is the last word.
+    {"store_ohne_datei", "--store", "step\n", true, 2, "", "glimmo-headless: --store needs a file\n"},
+    {"param_ohne_wert", "--param", "step\n", true, 2, "", "glimmo-headless: --param needs NAME=VALUE\n"},
+    {"version", "--version", "step\n", false, 0, "glimmo-headless V2.05\n", ""},
+    // The settings window's exit ends the run; with the window closed it does nothing.
+    {"exit_beendet", "", "tick 8\npress rssClick_menu\ntick 10\npress rssClick_exit\nstep\n", false, 0,
+     "quit=1\n", ""},
+    {"exit_bei_geschlossenem_fenster", "", "tick 8\npress rssClick_exit\ntick\nstep\n", false, 0,
+     "step=9\nentered=9\n", ""},
 };
 
 class kopflos_programm : public ::testing::TestWithParam<programm_fall> {};
@@ -350,6 +475,48 @@ TEST_P(kopflos_programm, ende_und_ausgabe) {
 
 INSTANTIATE_TEST_SUITE_P(kopflos, kopflos_programm, ::testing::ValuesIn(programm_faelle),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The help names every option, command, click handler and pointer control of
+// this build, the store as the run would use it and the edition; -h is the same.
+TEST(kopflos_programm_hilfe, nennt_optionen_befehle_namen_store_und_edition) {
+    const ergebnis e = programm("--store hilfe.store --help", "", false);
+    EXPECT_EQ(e.code, 0);
+    EXPECT_EQ(e.fehler, "");
+    EXPECT_TRUE(e.aus.starts_with("usage: glimmo-headless [OPTION]... [SCRIPT]\n")) << e.aus;
+    std::vector<std::string> gesucht = {"--store FILE", "--param NAME=VALUE", "--help, -h", "--version"};
+    for (const char* befehl : {"seed N", "zufall U...", "set FIELD VALUE", "press HANDLER",
+                               "pointer press|move|release CONTROL [X]", "tick [N]", "ms N",
+                               "until STEP [MAX]", "wait [MS]", "\n  step ", "print FIELD...", "fields",
+                               "lamp NAME...", "shown NAME...", "frame NAME...", "sounds", "\n  store ",
+                               "trace on|off"})
+        gesucht.emplace_back(befehl);
+    for (const klick_handler& h : klick_handler_liste()) gesucht.emplace_back(std::string(1, ' ') += h.name);
+    for (const zeiger_steuerung& z : zeiger_steuerungen()) gesucht.emplace_back(std::string(1, ' ') += z.name);
+    char ordner[4096];
+    ASSERT_NE(::getcwd(ordner, sizeof ordner), nullptr);
+    std::string store = "Store: not used by this edition";
+    if (edition == 2) ((store = "Store: ") += ordner) += "/hilfe.store\n";
+    gesucht.push_back(store);
+    std::string art = "Edition: " + std::to_string(edition);
+    if (edition == 2) art += ", the local-store edition";
+    else ((art += ", a web edition; server ") += edition_link) += '\n';
+    gesucht.push_back(art);
+    for (const std::string& g : gesucht) EXPECT_NE(e.aus.find(g), std::string::npos) << g;
+
+    EXPECT_EQ(programm("-h --store hilfe.store", "", false).aus, e.aus);
+    if (edition == 2) {
+        EXPECT_NE(programm("--help", "", false).aus.find("Store: in memory"), std::string::npos);
+    }
+}
+
+// A web start-up whose server refuses: `until` says the machine halted.
+TEST(kopflos_programm_halt, until_sagt_dass_die_maschine_steht) {
+    const std::string link = "http://127.0.0.1:" + std::to_string(freier_port()) + "/glimmo/glimmo3.php";
+    const ergebnis e = programm("", "tick\nset io 0\nset link \"" + link + "\"\nuntil 32\nstep\n", false);
+    EXPECT_EQ(e.code, 3);
+    EXPECT_EQ(e.aus, "");
+    EXPECT_NE(e.fehler.find("line 4: until 32: the machine halted at step "), std::string::npos) << e.fehler;
+}
 
 }  // namespace
 }  // namespace glimmo

@@ -8,10 +8,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdlib>
 #include <filesystem>
-#include <new>
 #include <string>
 
 #include <unistd.h>
@@ -20,18 +18,7 @@
 #include "platform/kopflos/kopflos.h"
 #include "platform/sdl/bildvorrat.h"
 #include "platform/sdl/zeichner.h"
-
-// Every allocation through operator new in this program, counted.
-namespace {
-std::atomic<int64_t> neue_bloecke{0};
-}
-void* operator new(std::size_t n) {
-    ++neue_bloecke;
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+#include "tests/sdl_neue_bloecke.h"
 
 namespace glimmo::sdl {
 namespace {
