@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -16,6 +17,7 @@
 #include "base_game/walzen.h"
 #include "base_game/walzenregeln.h"
 #include "machine/automat.h"
+#include "machine/feldliste.h"
 #include "machine/gesicht.h"
 #include "machine/knoepfe.h"
 #include "machine/walzenfenster.h"
@@ -120,16 +122,25 @@ protected:
     static double zieht(int32_t z) { return z <= 1 ? 0.0 : (z - 1.4) / 100; }
     void reihe(double u) { g.zufall.einreihen(u); }
 
-    // Start-up from the store of an earlier run to the idle loop; the automatic start on.
+    // Start-up from the state of an earlier run to the idle loop; the automatic start on.
+    // The local-store edition reads it from its store, a web edition from the load reply.
     void einschalten(const frueher& f = {}) {
-        speicher& s = g.speicher_;
-        s.schreibe("coins", zaehler_maske + 1000);
-        s.schreibe("sonderspiele", zaehler_maske + f.sonderspiele);
-        s.schreibe("depot", zaehler_maske);
-        s.schreibe("pot_line_1", static_cast<double>(f.pot_1));
-        s.schreibe("pot_line_2", static_cast<double>(f.pot_2));
-        s.schreibe("pot_line_3", static_cast<double>(f.pot_3));
-        ASSERT_TRUE(bis_leerlauf(a));
+        if (edition == 2) {
+            speicher& s = g.speicher_;
+            s.schreibe("coins", zaehler_maske + 1000);
+            s.schreibe("sonderspiele", zaehler_maske + f.sonderspiele);
+            s.schreibe("depot", zaehler_maske);
+            s.schreibe("pot_line_1", static_cast<double>(f.pot_1));
+            s.schreibe("pot_line_2", static_cast<double>(f.pot_2));
+            s.schreibe("pot_line_3", static_cast<double>(f.pot_3));
+            ASSERT_TRUE(bis_leerlauf(g, a));
+        } else {
+            // "daten": credit at 0, special games at 5, depot at 10, pot lines at 11 to 13.
+            const std::string daten = "daten=1000;;;;;" + zahl_text(f.sonderspiele) + ";;;;;0;" +
+                                      std::to_string(f.pot_1) + ';' + std::to_string(f.pot_2) +
+                                      ';' + std::to_string(f.pot_3) + ";ok";
+            ASSERT_TRUE(bis_leerlauf(g, a, 200, daten));
+        }
         rssAutomatik(a);
     }
 
@@ -380,8 +391,17 @@ TEST_P(pot_jackpot, jagd_vom_risiko_gestoppt_und_der_gezogene_preis_genommen) {
     EXPECT_FALSE(lampe_an(a, &gesicht::pot_jackpot_1_on));
     EXPECT_EQ(ab(1397), f.nach_der_jagd) << "no section music after the jackpot";
     bis(35, 3);
-    EXPECT_EQ(std::get<double>(g.speicher_.lies("pot_line_1")), 0) << "stored emptied";
-    EXPECT_EQ(std::get<double>(g.speicher_.lies("pot_line_3")), 0);
+    if (edition == 2) {
+        EXPECT_EQ(std::get<double>(g.speicher_.lies("pot_line_1")), 0) << "stored emptied";
+        EXPECT_EQ(std::get<double>(g.speicher_.lies("pot_line_3")), 0);
+    } else {
+        a.uhr(5'000'000);  // the save timer's first run
+        ASSERT_FALSE(g.http.anfragen.empty());
+        std::map<std::string, std::string> gesendet;
+        for (const auto& [name, wert] : g.http.anfragen.back().vars) gesendet[name] = wert;
+        EXPECT_EQ(gesendet["d8"], "0") << "saved emptied";
+        EXPECT_EQ(gesendet["d10"], "0");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(ganz, pot_jackpot, ::testing::ValuesIn(jackpot_faelle),

@@ -12,6 +12,7 @@
 #include "machine/gesicht.h"
 #include "machine/knoepfe.h"
 #include "platform/kopflos/kopflos.h"
+#include "tests/anlauf.h"
 
 namespace glimmo::test {
 
@@ -23,7 +24,7 @@ protected:
     // Random values for a risk decision at the default payout rate.
     static constexpr double gewinnt = 0.5, verliert = 0.99;
 
-    void SetUp() override { bis(33, 200); }
+    void SetUp() override { ASSERT_TRUE(bis_leerlauf(g, a)); }
 
     // Ticks until a tick enters `schritt`; the ticks that took (0 when not within `max`).
     int32_t bis(int32_t schritt, int32_t max = 5000) {
@@ -92,6 +93,7 @@ protected:
     // What the base game leaves when its evaluation hands a line win to step 106.
     void aus_der_auswertung(double code, int32_t route) {
         a.start_game = 2;
+        a.schlaufe_risiko_automatik = 0;  // the game start ended the idle preset display
         a.risiko_vorgabe = code;
         a.risikoleiter = route;
         a.button_stop = 0;

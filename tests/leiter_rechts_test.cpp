@@ -473,10 +473,11 @@ TEST_F(leiter_lauf, eine_zeile_20_mit_vorwahl_steigt_bis_sie_verliert) {
     EXPECT_EQ(bis(220, 100), 39);
     EXPECT_EQ(bis(220, 100), 46) << "the won blink, then again the 4th cycle on 40";
     EXPECT_EQ(bis(231, 100), 46);
-    bis(33, 20);
+    bis(239, 20);  // the lamps as the loss leaves them, before the idle display shows the preset
     EXPECT_EQ(a.coins.lesen(), coins);
     EXPECT_TRUE(an("a00_rechts_on"));
     EXPECT_FALSE(an("panel_gelb_rechts_on"));
+    EXPECT_EQ(a.takt(), 33);
 }
 
 TEST_F(leiter_lauf, drei_sonnen_zahlen_sechs_sonderspiele) {

@@ -13,7 +13,7 @@ namespace {
 class vorwahl : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(bis_leerlauf(a));
+        ASSERT_TRUE(bis_leerlauf(g, a));
     }
     void druecke(void (*knopf)(automat&), int mal) {
         for (int i = 0; i < mal; ++i) knopf(a);

@@ -16,6 +16,7 @@
 #include "machine/knoepfe.h"
 #include "machine/walzenfenster.h"
 #include "platform/kopflos/kopflos.h"
+#include "tests/anlauf.h"
 
 namespace glimmo {
 namespace {
@@ -54,8 +55,7 @@ struct Walzenlauf : ::testing::Test {
 
     // Start-up and one idle pass with the automatic start off.
     void SetUp() override {
-        while (a.takt() != 35) {
-        }
+        ASSERT_TRUE(bis_schritt(g, a, 35, 300));
         ton_gelesen = g.ton.ereignisse.size();
     }
 
@@ -194,8 +194,7 @@ TEST_F(Walzenlauf, FreispielNimmtKeinenEinsatzUndZaehltDoch) {
     for (double frei : {0.0, 1.0}) {
         kopflos::geraete g2;
         automat b{g2.plattform_()};
-        while (b.takt() != 35) {
-        }
+        ASSERT_TRUE(bis_schritt(g2, b, 35, 300));
         b.freispiel = frei;
         const double spiele = b.spiele;
         b.springe(36);
@@ -516,8 +515,7 @@ TEST_F(Walzenlauf, DerStoppknopfKuerztDasNachdrehenAb) {
     // A stop acted on before the re-spin leaves Stop dark for it.
     kopflos::geraete g2;
     automat b{g2.plattform_()};
-    while (b.takt() != 35) {
-    }
+    ASSERT_TRUE(bis_schritt(g2, b, 35, 300));
     b.sonderspiele.setzen(5);
     b.jumbo_sonderspiele = 1;
     for (int32_t p : {3, 1, 0, 0}) g2.zufall.einreihen(p / 24.0);

@@ -45,7 +45,8 @@ std::vector<std::string> speicher_ram::schluessel() const {
 int32_t http_skript::sende(const std::string& url, const variablen& vars) {
     anfragen.push_back({url, vars});
     const auto id = static_cast<int32_t>(anfragen.size());
-    offen.push_back(id);
+    if (antwort_auf_alles) fertig.push_back({id, true, *antwort_auf_alles});
+    else offen.push_back(id);
     return id;
 }
 

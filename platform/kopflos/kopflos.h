@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -69,6 +70,9 @@ public:
     bool antworte(bool ok, std::string koerper);
 
     std::vector<anfrage_eintrag> anfragen;
+    // When set, a stand-in server is up: every request is answered with this body
+    // (ok) as soon as it is sent.
+    std::optional<std::string> antwort_auf_alles;
     std::deque<int32_t> offen;
     std::deque<http_antwort> fertig;
 };
