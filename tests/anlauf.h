@@ -67,15 +67,9 @@ protected:
         ASSERT_EQ(a.takt(), n);
     }
 
-    // The sounds since the last call, as "play:name", "loop:name" or "stop".
+    // The sounds since the last call, as the headless host prints them ("play=NAME", "stop=all").
     std::vector<std::string> klaenge() {
-        std::vector<std::string> k;
-        for (const kopflos::ton_ereignis& e : g.ton.ereignisse) {
-            using art = kopflos::ton_ereignis::art;
-            if (e.was == art::stopp) k.push_back("stop");
-            if (e.was == art::einmal) k.push_back("play:" + std::string(klang_name(e.k)));
-            if (e.was == art::schleife) k.push_back("loop:" + std::string(klang_name(e.k)));
-        }
+        std::vector<std::string> k = kopflos::ton_texte(g.ton.ereignisse);
         g.ton.ereignisse.clear();
         return k;
     }

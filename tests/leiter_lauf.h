@@ -53,19 +53,9 @@ protected:
     }
     void schalte(std::string_view twin, bool ein) { lampe(a, gesicht_bild(a, twin), ein); }
 
-    // Sound events from now on, as "play=NAME", "loop=NAME", "stop".
+    // Sound events from now on, as the headless host prints them ("play=NAME", "stop=all").
     size_t ton_marke() const { return g.ton.ereignisse.size(); }
-    std::vector<std::string> toene_ab(size_t marke) const {
-        std::vector<std::string> v;
-        for (size_t i = marke; i < g.ton.ereignisse.size(); ++i) {
-            const kopflos::ton_ereignis& e = g.ton.ereignisse[i];
-            using art = kopflos::ton_ereignis::art;
-            if (e.was == art::einmal) v.push_back("play=" + std::string(klang_name(e.k)));
-            if (e.was == art::schleife) v.push_back("loop=" + std::string(klang_name(e.k)));
-            if (e.was == art::stopp) v.push_back("stop");
-        }
-        return v;
-    }
+    std::vector<std::string> toene_ab(size_t marke) const { return kopflos::ton_texte(g.ton.ereignisse, marke); }
     int32_t gespielt_ab(size_t marke, klang k) const {
         int32_t n = 0;
         for (size_t i = marke; i < g.ton.ereignisse.size(); ++i)

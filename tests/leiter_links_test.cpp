@@ -95,11 +95,11 @@ const lauf_fall lauf_faelle[] = {
     {"zeile_30", eingang::zeile_30, 0, 765, 853, "a30_cent_on", 792, 13,
      {"play=ausspielung_start_links", "loop=ausspielung_1", "play=ausspielung_stop"}},
     {"rotes_panel", eingang::cent_oben, 0, 913, 1017, "a4s_on", 956, 21,
-     {"stop", "play=win", "loop=ausspielung_1", "play=ausspielung_stop"}},
+     {"stop=all", "play=win", "loop=ausspielung_1", "play=ausspielung_stop"}},
     {"jackpot_2", eingang::jackpot_2, 2, 937, 1017, "a8s_on", 956, 9, {"play=ausspielung_stop"}},
     {"vier_sonnen", eingang::vier_sonnen, 0, 957, 1017, nullptr, 0, 0, {"play=ausspielung_stop"}},
     {"gruenes_panel", eingang::sonder_oben, 0, 1071, 1154, "a30j_on", 1093, 11,
-     {"stop", "play=ausspielung_start3", "loop=ausspielung_3", "play=ausspielung_stop"}},
+     {"stop=all", "play=ausspielung_start3", "loop=ausspielung_3", "play=ausspielung_stop"}},
     {"gruenes_panel_nach_jackpot_2", eingang::sonder_oben, 2, 1071, 1154, "glimmo_on", 1093, 11,
      {"play=ausspielung_start3", "play=ausspielung_stop"}},
     {"jackpot_4", eingang::jackpot_4, 4, 1073, 1154, "a60j_on", 1093, 10, {"play=ausspielung_stop"}},
@@ -345,7 +345,7 @@ TEST_P(zahlung_links, zahlt_den_preis_ohne_depot) {
         EXPECT_EQ(gespielt_ab(marke, klang::coinse), f.muenzen);
         const toene t = toene_ab(marke);
         ASSERT_GE(t.size(), 2u);
-        EXPECT_EQ(t[0], "stop");
+        EXPECT_EQ(t[0], "stop=all");
         EXPECT_EQ(t[1], "play=win_nehmen");
         if (f.spiele_genommen) {
             EXPECT_EQ(a.pot_line_2, 0);
@@ -358,7 +358,7 @@ TEST_P(zahlung_links, zahlt_den_preis_ohne_depot) {
         if (f.jumbo) {
             EXPECT_TRUE(panel_wie_vorher) << "the take leaves the green panel as it was";
             EXPECT_EQ(t[2], "loop=win_20");
-            EXPECT_EQ((toene{t.end() - 2, t.end()}), (toene{"stop", "play=win_nehmen"}));
+            EXPECT_EQ((toene{t.end() - 2, t.end()}), (toene{"stop=all", "play=win_nehmen"}));
         }
         EXPECT_EQ(lichtspiel, f.jumbo) << "the win light show runs through a jumbo count-up";
         EXPECT_EQ(a.lichtspiel_win, 0);

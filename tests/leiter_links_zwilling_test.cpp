@@ -294,13 +294,7 @@ protected:
 
     static std::string ton_text(const kopflos::geraete& g, size_t ab) {
         std::string s;
-        for (size_t i = ab; i < g.ton.ereignisse.size(); ++i) {
-            const kopflos::ton_ereignis& e = g.ton.ereignisse[i];
-            using art = kopflos::ton_ereignis::art;
-            if (e.was == art::einmal) s += "play=" + std::string(klang_name(e.k)) + " ";
-            if (e.was == art::schleife) s += "loop=" + std::string(klang_name(e.k)) + " ";
-            if (e.was == art::stopp) s += "stop ";
-        }
+        for (const std::string& t : kopflos::ton_texte(g.ton.ereignisse, ab)) (s += t) += ' ';
         if (!s.empty()) s.pop_back();
         return s;
     }

@@ -96,11 +96,11 @@ const lauf_fall lauf_faelle[] = {
     {"zeile_20", eingang::zeile_20, 0, 106, 194, "a20_cent_on", 133, 13,
      {"play=ausspielung_start", "loop=ausspielung_1", "play=ausspielung_stop"}},
     {"rotes_panel", eingang::cent_oben, 0, 253, 357, "a3s_on", 296, 21,
-     {"stop", "play=win", "loop=ausspielung_1", "play=ausspielung_stop"}},
+     {"stop=all", "play=win", "loop=ausspielung_1", "play=ausspielung_stop"}},
     {"jackpot_1", eingang::jackpot_1, 1, 273, 357, "a6s_on", 296, 11, {"play=ausspielung_stop"}},
     {"drei_sonnen", eingang::drei_sonnen, 0, 297, 357, nullptr, 0, 0, {"play=ausspielung_stop"}},
     {"gruenes_panel", eingang::sonder_oben, 0, 411, 494, "a20j_on", 433, 11,
-     {"stop", "play=ausspielung_start3", "loop=ausspielung_3", "play=ausspielung_stop"}},
+     {"stop=all", "play=ausspielung_start3", "loop=ausspielung_3", "play=ausspielung_stop"}},
     {"gruenes_panel_nach_jackpot_1", eingang::sonder_oben, 1, 411, 494, "glimmo_rechts_on", 433,
      11, {"play=ausspielung_start3", "play=ausspielung_stop"}},
     {"jackpot_3", eingang::jackpot_3, 3, 413, 494, "a40j_on", 433, 10, {"play=ausspielung_stop"}},
@@ -273,7 +273,7 @@ TEST_P(zahlung, zahlt_den_preis_mit_seinen_muenztoenen) {
     EXPECT_EQ(gespielt_ab(marke, klang::coinse), f.muenzen);
     const toene t = toene_ab(marke);
     ASSERT_GE(t.size(), 2u);
-    EXPECT_EQ(t[0], "stop");
+    EXPECT_EQ(t[0], "stop=all");
     EXPECT_EQ(t[1], "play=win_nehmen");
     if (f.spiele_genommen) {
         EXPECT_EQ(a.pot_line_1, 0);
@@ -291,7 +291,7 @@ TEST_P(zahlung, zahlt_den_preis_mit_seinen_muenztoenen) {
     EXPECT_EQ(a.jumbo_sonderspiele, f.jumbo ? 1 : 0);
     if (f.jumbo) {
         EXPECT_EQ(t[2], "loop=win_20");
-        EXPECT_EQ((toene{t.end() - 2, t.end()}), (toene{"stop", "play=win_nehmen"}));
+        EXPECT_EQ((toene{t.end() - 2, t.end()}), (toene{"stop=all", "play=win_nehmen"}));
     }
 }
 
@@ -366,7 +366,7 @@ TEST_F(leiter_lauf, von_20_jumbo_faellt_es_auf_3_sonderspiele_bei_358) {
     EXPECT_FALSE(an("panel_rot_rechts_on"));
     EXPECT_EQ(a.knopf_ausspielung, 0) << "no special-games set-up ran";
     EXPECT_EQ(a.takt(), 400) << "the Stop pressed in the blink takes the 3 games at once";
-    EXPECT_EQ(toene_ab(marke), (toene{"play=risiko_1a", "play=lose", "play=risiko_1a", "stop",
+    EXPECT_EQ(toene_ab(marke), (toene{"play=risiko_1a", "play=lose", "play=risiko_1a", "stop=all",
                                       "play=win_nehmen"}))
         << "the music plays on into the special-games section";
     bis(32, 100);

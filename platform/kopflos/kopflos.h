@@ -22,6 +22,12 @@ struct ton_ereignis {
     double pegel = 0;  // playback volume, or the master level
 };
 
+// An event as the headless host prints it: "play=NAME" (once), "loop=NAME" (looped),
+// "stop=all", "master=V"; "" for a sound made ready.
+std::string ton_text(const ton_ereignis& e);
+// The texts of the events from `ab` on, in order, sounds made ready left out.
+std::vector<std::string> ton_texte(const std::vector<ton_ereignis>& ereignisse, size_t ab = 0);
+
 class ton_aufnahme final : public ton_ausgabe {
 public:
     void lade(klang k) override;
