@@ -43,10 +43,7 @@ alle_tests() {
     ctest --test-dir build --no-tests=error --output-on-failure -j "$jobs" --timeout "$testzeit"
     cmake -S . -B build-web -DCMAKE_BUILD_TYPE=Debug -DGLIMMO_EDITION=0 -DGLIMMO_BENCH=OFF
     cmake --build build-web -j "$jobs"
-    # The web edition differs from the local-store edition in start-up, the store and the
-    # server exchange; the game itself is the same code and is tested above.
-    ctest --test-dir build-web --no-tests=error --output-on-failure -j "$jobs" --timeout "$testzeit" \
-        -R '^(server|store|speicher|lokaler_speicher|einschalten|leerlauf|kopflos|schritt|automat|maschine|Walzenfenster|ErstePosition|dauerlauf)'
+    ctest --test-dir build-web --no-tests=error --output-on-failure -j "$jobs" --timeout "$testzeit"
 }
 
 # The suite once more, built with clang under ASan and UBSan; the same folder
