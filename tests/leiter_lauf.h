@@ -80,8 +80,9 @@ protected:
         return -1;
     }
 
-    // What the base game leaves when its evaluation hands a line win to step 106.
-    void aus_der_auswertung(double code, int32_t route) {
+    // What the base game leaves when its evaluation hands a line win to its ladder's
+    // entry (106 on the right, 765 on the left).
+    void aus_der_auswertung(double code, int32_t route, int32_t eintritt = 106) {
         a.start_game = 2;
         a.schlaufe_risiko_automatik = 0;  // the game start ended the idle preset display
         a.risiko_vorgabe = code;
@@ -90,7 +91,7 @@ protected:
         a.button_risiko = 0;
         a.risiko_nehmen = 0;
         lampen(a, leiterlampen, true);  // lit by the game start without a preset
-        betrete(106);
+        betrete(eintritt);
     }
     // Three suns in a line: the sun-win start's fields, then step 297.
     void aus_drei_sonnen() {
