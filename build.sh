@@ -64,11 +64,9 @@ alle_tests() {
     cmake -S . -B build-web -DCMAKE_BUILD_TYPE="$bauart" -DGLIMMO_EDITION=0 -DGLIMMO_BENCH=OFF \
         -DGLIMMO_WERROR="$werror"
     cmake --build build-web -j "$jobs"
-    # The web edition differs from the local-store edition in start-up, the store and the
-    # server exchange (end to end against the stand-in server of tools/, and its windows);
-    # the game itself is the same code and is tested above.
-    ctest --test-dir build-web --no-tests=error --output-on-failure -j "$jobs" --timeout "$testzeit" \
-        -R '^(server|store|speicher|lokaler_speicher|einschalten|leerlauf|kopflos|schritt|automat|maschine|Walzenfenster|ErstePosition|dauerlauf|web_|Web/)'
+    # The whole suite once more in the web edition: its fixtures answer the load with a
+    # stand-in reply; cases of one edition only are built in that edition.
+    ctest --test-dir build-web --no-tests=error --output-on-failure -j "$jobs" --timeout "$testzeit"
 }
 
 # The Release suite of the local-store edition built with clang, as a user of

@@ -53,7 +53,6 @@ bool ganze_zahl(const std::string& s, int64_t& n) {
 
 bool ist_text(const std::string& s) { return s.size() >= 2 && s.front() == '"' && s.back() == '"'; }
 
-const char* ton_name(klang k) { return klang_name(k).data(); }
 
 std::string klein(std::string_view s) {
     std::string k(s);
@@ -414,17 +413,8 @@ int kopflos_lauf::zeile(const std::string& text, std::ostream& aus, std::string&
     } else if (befehl == "sounds") {
         if (n != 0) return falsch("usage: sounds");
         const auto& e = geraete_.ton.ereignisse;
-        for (; ton_gelesen_ < e.size(); ++ton_gelesen_) {
-            const kopflos::ton_ereignis& t = e[ton_gelesen_];
-            using art = kopflos::ton_ereignis::art;
-            switch (t.was) {
-                case art::laden: break;
-                case art::einmal: aus << "play=" << ton_name(t.k) << '\n'; break;
-                case art::schleife: aus << "loop=" << ton_name(t.k) << '\n'; break;
-                case art::stopp: aus << "stop=all\n"; break;
-                case art::gesamt: aus << "master=" << zahl_text(t.pegel) << '\n'; break;
-            }
-        }
+        for (; ton_gelesen_ < e.size(); ++ton_gelesen_)
+            if (const std::string t = kopflos::ton_text(e[ton_gelesen_]); !t.empty()) aus << t << '\n';
     } else if (befehl == "store") {
         if (n != 0) return falsch("usage: store");
         const speicher& sp = automat_->geraete().speicher_;

@@ -240,12 +240,13 @@ TEST_F(maschine, kundenid_aus_dem_startparameter) {
     EXPECT_EQ(*a->kundenid, "4711");
 }
 
+#if GLIMMO_IO == 2
 TEST_F(maschine, link_leer_in_der_ausgabe_mit_lokalem_speicher) {
-    if (edition != 2) GTEST_SKIP() << "a web edition";
     a->takt();
     EXPECT_EQ(int32_t{a->io}, 2);
     EXPECT_EQ(a->link, "");
 }
+#endif
 
 // --- the sound bank ----------------------------------------------------------------------
 

@@ -12,6 +12,9 @@
 #include "machine/edition.h"
 #include "machine/ziffern.h"
 
+// A web edition's start-up waits for its server and is tested against one (server tests).
+#if GLIMMO_IO == 2
+
 namespace glimmo {
 namespace {
 
@@ -57,9 +60,6 @@ void gespeichert(kopflos::speicher_ram& s) {
 
 class einschalten : public ::testing::Test {
 protected:
-    void SetUp() override {
-        if (edition != 2) GTEST_SKIP() << "start-up of a web edition";
-    }
     kopflos_lauf l;
     automat& a = l.maschine();
 };
@@ -223,3 +223,5 @@ INSTANTIATE_TEST_SUITE_P(einschalten, automatik_beim_start,
 
 }  // namespace
 }  // namespace glimmo
+
+#endif  // GLIMMO_IO == 2

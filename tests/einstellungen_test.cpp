@@ -31,7 +31,7 @@ protected:
     einstellungsfenster& f = a.einstellungen;
 
     void SetUp() override {
-        ASSERT_TRUE(bis_leerlauf(a));
+        ASSERT_TRUE(bis_leerlauf(g, a));
         a.halte();
         c = a.clip_von(f.fenster);
         ASSERT_NE(c, nullptr);
@@ -424,6 +424,7 @@ INSTANTIATE_TEST_SUITE_P(einstellungen, master,
 
 TEST(einstellungen_skript, fenster_oeffnen_regler_ziehen_pegel_hoeren) {
     kopflos_lauf l;
+    server_da(l.geraete());
     std::ostringstream aus;
     std::string meldung;
     const char* zeilen[] = {

@@ -51,7 +51,7 @@ protected:
     int32_t schleifen_und_stopps = 0;    // looped plays and stops, since betrete()
 
     void SetUp() override {
-        ASSERT_TRUE(bis_leerlauf(a));
+        ASSERT_TRUE(bis_leerlauf(g, a));
         ASSERT_EQ(a.schritt(), 33) << "start-up reaches the idle loop";
         // A game runs: the idle preset display is off, the preset light of a
         // special game's reel run is over, the win-position blinker is off.

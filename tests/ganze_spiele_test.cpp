@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -16,6 +17,7 @@
 #include "base_game/walzen.h"
 #include "base_game/walzenregeln.h"
 #include "machine/automat.h"
+#include "machine/feldliste.h"
 #include "machine/gesicht.h"
 #include "machine/knoepfe.h"
 #include "machine/walzenfenster.h"
@@ -120,16 +122,25 @@ protected:
     static double zieht(int32_t z) { return z <= 1 ? 0.0 : (z - 1.4) / 100; }
     void reihe(double u) { g.zufall.einreihen(u); }
 
-    // Start-up from the store of an earlier run to the idle loop; the automatic start on.
+    // Start-up from the state of an earlier run to the idle loop; the automatic start on.
+    // The local-store edition reads it from its store, a web edition from the load reply.
     void einschalten(const frueher& f = {}) {
-        speicher& s = g.speicher_;
-        s.schreibe("coins", zaehler_maske + 1000);
-        s.schreibe("sonderspiele", zaehler_maske + f.sonderspiele);
-        s.schreibe("depot", zaehler_maske);
-        s.schreibe("pot_line_1", static_cast<double>(f.pot_1));
-        s.schreibe("pot_line_2", static_cast<double>(f.pot_2));
-        s.schreibe("pot_line_3", static_cast<double>(f.pot_3));
-        ASSERT_TRUE(bis_leerlauf(a));
+        if (edition == 2) {
+            speicher& s = g.speicher_;
+            s.schreibe("coins", zaehler_maske + 1000);
+            s.schreibe("sonderspiele", zaehler_maske + f.sonderspiele);
+            s.schreibe("depot", zaehler_maske);
+            s.schreibe("pot_line_1", static_cast<double>(f.pot_1));
+            s.schreibe("pot_line_2", static_cast<double>(f.pot_2));
+            s.schreibe("pot_line_3", static_cast<double>(f.pot_3));
+            ASSERT_TRUE(bis_leerlauf(g, a));
+        } else {
+            // "daten": credit at 0, special games at 5, depot at 10, pot lines at 11 to 13.
+            const std::string daten = "daten=1000;;;;;" + zahl_text(f.sonderspiele) + ";;;;;0;" +
+                                      std::to_string(f.pot_1) + ';' + std::to_string(f.pot_2) +
+                                      ';' + std::to_string(f.pot_3) + ";ok";
+            ASSERT_TRUE(bis_leerlauf(g, a, 200, daten));
+        }
         rssAutomatik(a);
     }
 
@@ -178,18 +189,8 @@ protected:
         ADD_FAILURE() << "step " << schritt << " not entered";
         return {};
     }
-    // The sounds from event `m` on, as "play=NAME", "loop=NAME", "stop".
-    klaenge seit(size_t m) const {
-        klaenge v;
-        for (size_t i = m; i < g.ton.ereignisse.size(); ++i) {
-            const kopflos::ton_ereignis& e = g.ton.ereignisse[i];
-            using art = kopflos::ton_ereignis::art;
-            if (e.was == art::einmal) v.push_back("play=" + std::string(klang_name(e.k)));
-            if (e.was == art::schleife) v.push_back("loop=" + std::string(klang_name(e.k)));
-            if (e.was == art::stopp) v.push_back("stop");
-        }
-        return v;
-    }
+    // The sounds from event `m` on, as the headless host prints them ("play=NAME", "stop=all").
+    klaenge seit(size_t m) const { return kopflos::ton_texte(g.ton.ereignisse, m); }
 
     // The idle loop holds with the automatic start off.
     void bleibt_im_leerlauf() {
@@ -233,7 +234,7 @@ TEST_F(ganze_spiele, zeile_20_licht_vom_risiko_gestoppt_und_die_cent_genommen) {
     EXPECT_EQ(a.risiko_manuell, 1);
     EXPECT_TRUE(lampe_an(a, &gesicht::panel_gelb_rechts_on)) << "the section's panel stays lit";
     EXPECT_EQ(ab(36), (walzen_stopps + klaenge{"play=ausspielung_start", "loop=ausspielung_1",
-                                               "play=ausspielung_stop", "play=risiko_3a", "stop",
+                                               "play=ausspielung_stop", "play=risiko_3a", "stop=all",
                                                "play=win_nehmen"} +
                            muenzen(9)));
     bleibt_im_leerlauf();
@@ -255,7 +256,7 @@ TEST_F(ganze_spiele, vorwahl_riskiert_zeile_20_in_die_sonderspiele_und_dann_lauf
     bis(253, 20);
     reihe(zieht(1));  // 3 special games
     bis(358, 200);
-    EXPECT_EQ(ab(253), (klaenge{"stop", "play=win", "loop=ausspielung_1", "play=ausspielung_stop",
+    EXPECT_EQ(ab(253), (klaenge{"stop=all", "play=win", "loop=ausspielung_1", "play=ausspielung_stop",
                                 "play=risiko_1a"}));
     reihe(gewinnt);
     EXPECT_EQ(bis(390, 100), 29) << "below the preset's target: the 3rd cycle";
@@ -265,7 +266,7 @@ TEST_F(ganze_spiele, vorwahl_riskiert_zeile_20_in_die_sonderspiele_und_dann_lauf
     EXPECT_TRUE(folgt(409, 32));
     bis(33, 2);
     EXPECT_EQ(jetzt(), (stand{980, 6, 3, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(ab(400), (klaenge{"stop", "play=win_nehmen"} + muenzen(7)));
+    EXPECT_EQ(ab(400), (klaenge{"stop=all", "play=win_nehmen"} + muenzen(7)));
 
     // The next games are special games: staked, on red, evaluated at once, one game off each.
     for (const double rest : {5.0, 4.0}) {
@@ -315,7 +316,7 @@ TEST_F(ganze_spiele, drei_sonnen_ziehen_sonderspiele_auf_der_roten_leiter) {
     EXPECT_TRUE(folgt(409, 32));
     EXPECT_EQ(jetzt(), (stand{980, 12, 6, 0, 0, 0, 0, 0}));
     EXPECT_EQ(ab(36), (walzen_stopps + klaenge{"play=ausspielung_pot_sound",
-                                               "play=ausspielung_stop", "play=risiko_3a", "stop",
+                                               "play=ausspielung_stop", "play=risiko_3a", "stop=all",
                                                "play=win_nehmen"} +
                            muenzen(13)));
     bleibt_im_leerlauf();
@@ -338,13 +339,13 @@ void PrintTo(const jackpot_fall& f, std::ostream* os) { *os << f.name; }
 
 const jackpot_fall jackpot_faelle[] = {
     {"rechte_sonderspiele", 50, 1, 273, 1, 358, 400, {980, 3, 1, 0, 0, 0, 0, 0},
-     klaenge{"play=win_risiko", "play=ausspielung_stop", "play=risiko_1a", "stop",
+     klaenge{"play=win_risiko", "play=ausspielung_stop", "play=risiko_1a", "stop=all",
              "play=win_nehmen"} +
          muenzen(4)},
     {"rechte_jumbo", 76, 3, 413, 1, 495, 550, {980, 20, 15, 1, 0, 0, 0, 0},
-     klaenge{"play=win_risiko", "play=ausspielung_stop", "play=risiko_1a", "stop",
+     klaenge{"play=win_risiko", "play=ausspielung_stop", "play=risiko_1a", "stop=all",
              "play=win_nehmen", "loop=win_20"} +
-         muenzen(21) + klaenge{"stop", "play=win_nehmen"}},
+         muenzen(21) + klaenge{"stop=all", "play=win_nehmen"}},
 };
 
 class pot_jackpot : public ganze_spiele, public ::testing::WithParamInterface<jackpot_fall> {};
@@ -380,8 +381,17 @@ TEST_P(pot_jackpot, jagd_vom_risiko_gestoppt_und_der_gezogene_preis_genommen) {
     EXPECT_FALSE(lampe_an(a, &gesicht::pot_jackpot_1_on));
     EXPECT_EQ(ab(1397), f.nach_der_jagd) << "no section music after the jackpot";
     bis(35, 3);
-    EXPECT_EQ(std::get<double>(g.speicher_.lies("pot_line_1")), 0) << "stored emptied";
-    EXPECT_EQ(std::get<double>(g.speicher_.lies("pot_line_3")), 0);
+    if (edition == 2) {
+        EXPECT_EQ(std::get<double>(g.speicher_.lies("pot_line_1")), 0) << "stored emptied";
+        EXPECT_EQ(std::get<double>(g.speicher_.lies("pot_line_3")), 0);
+    } else {
+        a.uhr(5'000'000);  // the save timer's first run
+        ASSERT_FALSE(g.http.anfragen.empty());
+        std::map<std::string, std::string> gesendet;
+        for (const auto& [name, wert] : g.http.anfragen.back().vars) gesendet[name] = wert;
+        EXPECT_EQ(gesendet["d8"], "0") << "saved emptied";
+        EXPECT_EQ(gesendet["d10"], "0");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(ganz, pot_jackpot, ::testing::ValuesIn(jackpot_faelle),
@@ -420,8 +430,8 @@ TEST_F(ganze_spiele, jumbo_bis_glimmo_mjs_leiter_und_die_ganze_serie) {
     bis(34, 300);
     EXPECT_TRUE(folgt(764, 32));
     EXPECT_EQ(jetzt(), (stand{980, 60, 0, 1, 1, 0, 0, 0}));
-    EXPECT_EQ(ab(751), (klaenge{"stop", "play=win_nehmen", "play=ausspielung_pot_sound"} +
-                           muenzen(61) + klaenge{"stop", "play=win_nehmen"}));
+    EXPECT_EQ(ab(751), (klaenge{"stop=all", "play=win_nehmen", "play=ausspielung_pot_sound"} +
+                           muenzen(61) + klaenge{"stop=all", "play=win_nehmen"}));
     EXPECT_TRUE(lampe_an(a, &gesicht::serie_blue));
 
     // Every game of the series is free and a jumbo game: reel 2 spins again
@@ -471,7 +481,7 @@ TEST_F(ganze_spiele, zeile_40_direkt_verloren_zahlt_nichts) {
     bis(33, 20);
     EXPECT_TRUE(folgt(239, 33));
     EXPECT_EQ(jetzt(), (stand{980, 0, 0, 0, 0, 1, 0, 0}));
-    EXPECT_EQ(ab(231), (klaenge{"stop", "play=lose"}));
+    EXPECT_EQ(ab(231), (klaenge{"stop=all", "play=lose"}));
     EXPECT_TRUE(lampe_an(a, &gesicht::a00_rechts_on)) << "the loss lamp stays lit in idle";
     for (gesicht_feld l : leiterlampen) EXPECT_FALSE(lampe_an(a, l));
     spiel(kein_gewinn());
@@ -515,9 +525,9 @@ TEST_F(ganze_spiele, glimmo_faellt_ueber_die_jumbo_auf_3_sonderspiele) {
     bis(33, 100);
     EXPECT_TRUE(folgt(409, 32));
     EXPECT_EQ(jetzt(), (stand{980, 3, 1, 0, 0, 0, 0, 0}));
-    EXPECT_EQ(ab(565), (klaenge{"stop", "play=festvolk", "loop=House_is_it",
+    EXPECT_EQ(ab(565), (klaenge{"stop=all", "play=festvolk", "loop=House_is_it",
                                 "play=ausspielung_stop", "play=risiko_1a", "play=lose",
-                                "play=risiko_1a", "play=lose", "play=risiko_1a", "stop",
+                                "play=risiko_1a", "play=lose", "play=risiko_1a", "stop=all",
                                 "play=win_nehmen"} +
                         muenzen(4)));
     bleibt_im_leerlauf();
@@ -539,8 +549,8 @@ TEST_F(ganze_spiele, fuenf_sonnen_zahlen_150_mjs_auf_einmal) {
     EXPECT_TRUE(folgt(764, 32));
     EXPECT_EQ(jetzt(), (stand{980, 150, 0, 1, 1, 0, 0, 0}));
     EXPECT_EQ(ab(36), (walzen_stopps +
-                           klaenge{"stop", "play=win_nehmen", "play=ausspielung_pot_sound"} +
-                           muenzen(151) + klaenge{"stop", "play=win_nehmen"}))
+                           klaenge{"stop=all", "play=win_nehmen", "play=ausspielung_pot_sound"} +
+                           muenzen(151) + klaenge{"stop=all", "play=win_nehmen"}))
         << "no pot music before the award";
     bleibt_im_leerlauf();
 }
@@ -555,13 +565,13 @@ struct knopf_fall {
 
 void PrintTo(const knopf_fall& f, std::ostream* os) { *os << f.name; }
 
-const klaenge knopf_nahme = klaenge{"play=ausspielung_stop", "play=risiko_1a", "stop",
+const klaenge knopf_nahme = klaenge{"play=ausspielung_stop", "play=risiko_1a", "stop=all",
                                     "play=win_nehmen", "loop=win_20"} +
-                            muenzen(21) + klaenge{"stop", "play=win_nehmen"};
+                            muenzen(21) + klaenge{"stop=all", "play=win_nehmen"};
 
 const knopf_fall knopf_faelle[] = {
     {"nach_zeile_20", false,
-     klaenge{"stop", "play=ausspielung_start_knopf", "loop=ausspielung_4"} + knopf_nahme},
+     klaenge{"stop=all", "play=ausspielung_start_knopf", "loop=ausspielung_4"} + knopf_nahme},
     {"nach_drei_sonnen", true, klaenge{"play=ausspielung_start_knopf"} + knopf_nahme},
 };
 
@@ -630,7 +640,7 @@ TEST_F(ganze_spiele, linke_leiter_zeile_30_licht_vom_risiko_gestoppt_und_die_cen
     EXPECT_EQ(jetzt(), (stand{1100, 0, 0, 0, 0, 0, 0, 0}));
     EXPECT_EQ(ab(36), (walzen_stopps + klaenge{"play=ausspielung_start_links",
                                                "loop=ausspielung_1", "play=ausspielung_stop",
-                                               "play=risiko_3a", "stop", "play=win_nehmen"} +
+                                               "play=risiko_3a", "stop=all", "play=win_nehmen"} +
                            muenzen(13)));
     bleibt_im_leerlauf();
 }

@@ -11,6 +11,7 @@
 #include "machine/gesicht.h"
 #include "machine/walzenfenster.h"
 #include "platform/kopflos/kopflos.h"
+#include "tests/anlauf.h"
 
 namespace glimmo {
 namespace {
@@ -26,8 +27,7 @@ struct GewinnBlinker : ::testing::Test {
     const clip* blinker = nullptr;
 
     void SetUp() override {
-        while (a.takt() != 35) {
-        }
+        ASSERT_TRUE(bis_schritt(g, a, 35, 300));
         blinker = a.clip_von(a.gewinn_blinken_7);
         ASSERT_NE(blinker, nullptr);
         ASSERT_GE(blinker->frames(), 4);

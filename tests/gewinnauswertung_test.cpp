@@ -10,6 +10,7 @@
 #include "base_game/walzenregeln.h"
 #include "machine/automat.h"
 #include "platform/kopflos/kopflos.h"
+#include "tests/anlauf.h"
 
 namespace glimmo {
 namespace {
@@ -19,8 +20,7 @@ struct Gewinnauswertung : ::testing::Test {
     automat a{g.plattform_()};
 
     void SetUp() override {
-        while (a.takt() != 35) {
-        }
+        ASSERT_TRUE(bis_schritt(g, a, 35, 300));
     }
     // Reels at these positions, then step 86; the target is entered at the next tick.
     void auswerten(int32_t walze_1, int32_t walze_3, int32_t walze_2) {
@@ -178,8 +178,10 @@ TEST_F(Gewinnauswertung, SetztDieAnfragenDesWalzenlaufsZurueck) {
 // with queued reel stops, through the evaluation to its target.
 TEST(GewinnauswertungKopflos, EinSpielMitSonderspielenBisZurLinkenZiehung) {
     kopflos_lauf l;
+    server_da(l.geraete());
     std::istringstream skript(
         "until 33\n"
+        "step\n"
         "set sonderspiele 3\n"
         "zufall 0.125 0.0416666 0.0416666\n"  // reels 1, 3, 2 at 3, 1, 1: a line of 20
         "press rssAutomatik\n"
@@ -189,9 +191,17 @@ TEST(GewinnauswertungKopflos, EinSpielMitSonderspielenBisZurLinkenZiehung) {
         "step\n");
     std::ostringstream aus, fehler;
     EXPECT_EQ(l.fuehre_aus(skript, aus, fehler), kopflos_lauf::ende_ok) << fehler.str();
-    EXPECT_EQ(aus.str(),
+    // The idle loop is entered after 33 steps, or later in a web edition: 54 steps from there.
+    const std::string t = aus.str();
+    const std::string erst = "step=33\nentered=";
+    ASSERT_EQ(t.substr(0, erst.size()), erst);
+    const int64_t im_leerlauf = std::stoll(t.substr(erst.size()));
+    if (edition == 2) {
+        EXPECT_EQ(im_leerlauf, 33);
+    }
+    EXPECT_EQ(t.substr(t.find('\n', erst.size()) + 1),
               "risiko_vorgabe=200\nrisikoleiter=0\nblinken=20\nsonderspiele=2\ncoins=980\n"
-              "spiele=1\nstep=765\nentered=87\n");
+              "spiele=1\nstep=765\nentered=" + std::to_string(im_leerlauf + 54) + "\n");
 }
 
 }  // namespace

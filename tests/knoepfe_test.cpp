@@ -38,7 +38,7 @@ protected:
     automat a{plattform{g.ton, zufall, g.speicher_, g.http, g.host}};
 
     void SetUp() override {
-        ASSERT_TRUE(bis_leerlauf(a));
+        ASSERT_TRUE(bis_leerlauf(g, a));
         a.halte();
         zufall.zuege = 0;  // the start-up's draws (reel positions) do not count
     }

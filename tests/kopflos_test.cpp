@@ -18,6 +18,7 @@
 #include "machine/edition.h"
 #include "machine/bedienung.h"
 #include "machine/feldliste.h"
+#include "tests/anlauf.h"
 #include "tests/freier_port.h"
 
 namespace glimmo {
@@ -225,9 +226,10 @@ TEST(kopflos, frame_eines_layout_clips) {
 
 // Lamps that share one asset answer each by its own name on the face.
 TEST(kopflos, lamp_und_shown_nach_dem_namen_im_gesicht) {
-    if (edition != 2) GTEST_SKIP() << "a web edition's start-up waits for its server";
-    const ergebnis e = lauf(
-        "tick 32\n"
+    kopflos_lauf l;
+    server_da(l.geraete());
+    const ergebnis e = lauf(l,
+        "until 32\n"
         "set pot_line_2 6\n"
         "set pot_line_3 1\n"
         "tick\n"

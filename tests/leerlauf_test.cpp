@@ -12,6 +12,7 @@
 #include "machine/feldliste.h"
 #include "machine/gesicht.h"
 #include "platform/kopflos/kopflos.h"
+#include "tests/anlauf.h"
 
 namespace glimmo {
 namespace {
@@ -21,10 +22,7 @@ using namen = std::set<std::string>;
 // The machine after start-up, on step 31: the next tick enters step 32.
 class leerlauf : public ::testing::Test {
 protected:
-    void SetUp() override {
-        if (edition != 2) GTEST_SKIP() << "a web edition's start-up waits for its server";
-        for (int32_t t = 1; t <= 31; ++t) ASSERT_EQ(a.takt(), t);
-    }
+    void SetUp() override { ASSERT_TRUE(bis_schritt(g, a, 31, 200)); }
 
     bool an(const std::string& name) const {
         const bild_nr b = gesicht_bild(a, name);
@@ -168,7 +166,7 @@ TEST_F(leerlauf, restart_loescht_die_potlampen_beim_naechsten_schritt_33) {
     EXPECT_EQ(pot_lit().size(), 4u + 6u);
     a.takt();
     EXPECT_EQ(pot_lit().size(), 10u) << "step 34 does not redraw the pot lamps";
-    EXPECT_EQ(a.coins.lesen(), 1000);
+    EXPECT_EQ(a.coins.lesen(), edition == 2 ? 1000 : 2000) << "a web edition keeps the credit";
     // The settings and the presets stay.
     EXPECT_EQ(a.vol, 70);
     EXPECT_EQ(int32_t{a.auszahlquote}, 60);
@@ -215,7 +213,8 @@ TEST_F(leerlauf, drei_takte_je_runde_bis_die_automatik_an_ist) {
         for (int32_t n : {33, 34, 35}) erwartet.push_back(n);
     for (size_t i = 0; i < erwartet.size(); ++i) folge.push_back(a.takt());
     EXPECT_EQ(folge, erwartet);
-    EXPECT_EQ(g.speicher_.sicherungen, 10) << "the store is written on every pass";
+    EXPECT_EQ(g.speicher_.sicherungen, edition == 2 ? 10 : 0)
+        << "the local store is written on every pass";
     for (gesicht_feld m : leiterlampen) EXPECT_TRUE(lampe_an(a, m));
     for (gesicht_feld m : knopflampen) EXPECT_TRUE(lampe_an(a, m));
 

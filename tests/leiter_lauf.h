@@ -12,6 +12,7 @@
 #include "machine/gesicht.h"
 #include "machine/knoepfe.h"
 #include "platform/kopflos/kopflos.h"
+#include "tests/anlauf.h"
 
 namespace glimmo::test {
 
@@ -23,7 +24,7 @@ protected:
     // Random values for a risk decision at the default payout rate.
     static constexpr double gewinnt = 0.5, verliert = 0.99;
 
-    void SetUp() override { bis(33, 200); }
+    void SetUp() override { ASSERT_TRUE(bis_leerlauf(g, a)); }
 
     // Ticks until a tick enters `schritt`; the ticks that took (0 when not within `max`).
     int32_t bis(int32_t schritt, int32_t max = 5000) {
@@ -52,19 +53,9 @@ protected:
     }
     void schalte(std::string_view twin, bool ein) { lampe(a, gesicht_bild(a, twin), ein); }
 
-    // Sound events from now on, as "play=NAME", "loop=NAME", "stop".
+    // Sound events from now on, as the headless host prints them ("play=NAME", "stop=all").
     size_t ton_marke() const { return g.ton.ereignisse.size(); }
-    std::vector<std::string> toene_ab(size_t marke) const {
-        std::vector<std::string> v;
-        for (size_t i = marke; i < g.ton.ereignisse.size(); ++i) {
-            const kopflos::ton_ereignis& e = g.ton.ereignisse[i];
-            using art = kopflos::ton_ereignis::art;
-            if (e.was == art::einmal) v.push_back("play=" + std::string(klang_name(e.k)));
-            if (e.was == art::schleife) v.push_back("loop=" + std::string(klang_name(e.k)));
-            if (e.was == art::stopp) v.push_back("stop");
-        }
-        return v;
-    }
+    std::vector<std::string> toene_ab(size_t marke) const { return kopflos::ton_texte(g.ton.ereignisse, marke); }
     int32_t gespielt_ab(size_t marke, klang k) const {
         int32_t n = 0;
         for (size_t i = marke; i < g.ton.ereignisse.size(); ++i)
@@ -89,16 +80,18 @@ protected:
         return -1;
     }
 
-    // What the base game leaves when its evaluation hands a line win to step 106.
-    void aus_der_auswertung(double code, int32_t route) {
+    // What the base game leaves when its evaluation hands a line win to its ladder's
+    // entry (106 on the right, 765 on the left).
+    void aus_der_auswertung(double code, int32_t route, int32_t eintritt = 106) {
         a.start_game = 2;
+        a.schlaufe_risiko_automatik = 0;  // the game start ended the idle preset display
         a.risiko_vorgabe = code;
         a.risikoleiter = route;
         a.button_stop = 0;
         a.button_risiko = 0;
         a.risiko_nehmen = 0;
         lampen(a, leiterlampen, true);  // lit by the game start without a preset
-        betrete(106);
+        betrete(eintritt);
     }
     // Three suns in a line: the sun-win start's fields, then step 297.
     void aus_drei_sonnen() {

@@ -11,6 +11,7 @@
 
 #include "app/skript.h"
 #include "tests/leiter_lauf.h"
+#include "tests/anlauf.h"
 
 namespace glimmo::test {
 namespace {
@@ -233,6 +234,7 @@ TEST_F(ganzes_spiel, bei_200_kippt_das_fenster_der_risikoentscheidung_mit_den_so
 // drawn and taken in the 12th cycle, back in the idle loop.
 TEST(leiter_links_kopflos, eine_zeile_30_vom_automatikstart_bis_zum_leerlauf) {
     kopflos_lauf l;
+    server_da(l.geraete());
     std::istringstream skript(
         "until 33\n"
         "zufall 0.1666667 0.0416667 0.125 0.396\n"  // reels 1, 3, 2 at 4, 1, 3; then 41

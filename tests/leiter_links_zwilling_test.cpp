@@ -20,6 +20,7 @@
 #include "machine/feldliste.h"
 #include "machine/gesicht.h"
 #include "platform/kopflos/kopflos.h"
+#include "tests/anlauf.h"
 
 namespace glimmo::test {
 namespace {
@@ -239,10 +240,8 @@ protected:
     }
 
     void SetUp() override {
-        for (int i = 0; i < 500 && links.takt() != 33; ++i) rechts.takt();
-        rechts.takt();
-        ASSERT_EQ(links.schritt(), 33) << "start-up reaches the idle loop";
-        ASSERT_EQ(rechts.schritt(), 33);
+        ASSERT_TRUE(bis_leerlauf(gl, links)) << "start-up reaches the idle loop";
+        ASSERT_TRUE(bis_leerlauf(gr, rechts));
         grund_l = sichere(links);
         grund_r = sichere(rechts);
         for (const feld_eintrag& f : feldliste()) {
@@ -295,13 +294,7 @@ protected:
 
     static std::string ton_text(const kopflos::geraete& g, size_t ab) {
         std::string s;
-        for (size_t i = ab; i < g.ton.ereignisse.size(); ++i) {
-            const kopflos::ton_ereignis& e = g.ton.ereignisse[i];
-            using art = kopflos::ton_ereignis::art;
-            if (e.was == art::einmal) s += "play=" + std::string(klang_name(e.k)) + " ";
-            if (e.was == art::schleife) s += "loop=" + std::string(klang_name(e.k)) + " ";
-            if (e.was == art::stopp) s += "stop ";
-        }
+        for (const std::string& t : kopflos::ton_texte(g.ton.ereignisse, ab)) (s += t) += ' ';
         if (!s.empty()) s.pop_back();
         return s;
     }

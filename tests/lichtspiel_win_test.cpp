@@ -41,7 +41,7 @@ protected:
 
     // Start-up to the idle loop, then the sequence halted: only the clips run.
     void SetUp() override {
-        ASSERT_TRUE(bis_leerlauf(a));
+        ASSERT_TRUE(bis_leerlauf(g, a));
         a.halte();
         while (show().frame() != show().frames()) a.takt();
     }

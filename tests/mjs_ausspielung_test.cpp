@@ -136,21 +136,21 @@ TEST_F(mjs, ungestoppt_bis_zur_annahme_von_50_nach_zwoelf_zyklen) {
     EXPECT_EQ(a.depot.lesen(), depot);
 
     const std::vector<std::string> k = klaenge();
-    const std::vector<std::string> anfang = {"stop", "play:festvolk", "loop:House_is_it",
-                                             "play:ausspielung_stop", "play:risiko_1a"};
+    const std::vector<std::string> anfang = {"stop=all", "play=festvolk", "loop=House_is_it",
+                                             "play=ausspielung_stop", "play=risiko_1a"};
     ASSERT_GE(k.size(), anfang.size());
     EXPECT_EQ(std::vector<std::string>(k.begin(), k.begin() + 5), anfang);
-    EXPECT_EQ(anzahl(k, "play:risiko_1a"), 12);
-    EXPECT_EQ(anzahl(k, "play:risiko_1b"), 12);
-    EXPECT_EQ(anzahl(k, "play:coinse"), 51);
-    EXPECT_EQ(anzahl(k, "stop"), 3);
-    const std::vector<std::string> ende = {"stop", "play:win_nehmen"};
+    EXPECT_EQ(anzahl(k, "play=risiko_1a"), 12);
+    EXPECT_EQ(anzahl(k, "play=risiko_1b"), 12);
+    EXPECT_EQ(anzahl(k, "play=coinse"), 51);
+    EXPECT_EQ(anzahl(k, "stop=all"), 3);
+    const std::vector<std::string> ende = {"stop=all", "play=win_nehmen"};
     EXPECT_EQ(std::vector<std::string>(k.end() - 2, k.end()), ende);
-    const auto takt = std::find(k.begin(), k.end(), "play:ausspielung_pot_sound");
+    const auto takt = std::find(k.begin(), k.end(), "play=ausspielung_pot_sound");
     ASSERT_NE(takt, k.end());
-    EXPECT_EQ(*(takt - 1), "play:win_nehmen");
-    EXPECT_EQ(*(takt - 2), "stop");
-    EXPECT_EQ(*(takt + 1), "play:coinse");
+    EXPECT_EQ(*(takt - 1), "play=win_nehmen");
+    EXPECT_EQ(*(takt - 2), "stop=all");
+    EXPECT_EQ(*(takt + 1), "play=coinse");
 }
 
 // --- the draw ------------------------------------------------------------------------------
@@ -285,8 +285,8 @@ TEST_P(mjs_wechsel, neuer_code_blinkt_und_fuehrt_weiter) {
     EXPECT_TRUE(an(f.lampe) || f.weiter == 751);
     EXPECT_TRUE(an(&gesicht::glimmo_on)) << "the left top lamp is never switched";
     const std::vector<std::string> k = klaenge();
-    EXPECT_EQ(anzahl(k, "stop"), f.weiter == 751 ? 1 : 0) << "the music plays on";
-    EXPECT_EQ(k.front(), f.gewinn ? "play:win_risiko" : "play:lose");
+    EXPECT_EQ(anzahl(k, "stop=all"), f.weiter == 751 ? 1 : 0) << "the music plays on";
+    EXPECT_EQ(k.front(), f.gewinn ? "play=win_risiko" : "play=lose");
     if (f.weiter == 495) {
         // Into the right jumbo section's level step at 20, past its set-up.
         EXPECT_EQ(a.button_stop, 1);
@@ -382,7 +382,7 @@ TEST_F(mjs, automatik_klettert_bis_150) {
 
     std::vector<std::string> zyklus;
     for (const std::string& s : klaenge())
-        if (s.starts_with("play:risiko_")) zyklus.push_back(s.substr(12));
+        if (s.starts_with("play=risiko_")) zyklus.push_back(s.substr(12));
     std::vector<std::string> erwartet;
     for (const char* sprosse : {"1", "2", "3", "4", "4", "4"})
         for (int i = 0; i < 3; ++i) {
@@ -471,7 +471,7 @@ TEST_F(mjs, fuenf_sonnen_zahlen_150_und_kein_knopf_wirkt) {
     EXPECT_FALSE(an(&gesicht::a00_on));
     EXPECT_EQ(a.sonderspiele.lesen(), 150);
     EXPECT_EQ(a.jumbo_sonderspiele, 1);
-    EXPECT_EQ(anzahl(klaenge(), "play:coinse"), 151);
+    EXPECT_EQ(anzahl(klaenge(), "play=coinse"), 151);
 }
 
 // Games paid onto remaining special games join the series; the display refresh

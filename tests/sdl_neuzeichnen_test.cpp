@@ -16,6 +16,7 @@
 #include "platform/kopflos/kopflos.h"
 #include "platform/sdl/bildvorrat.h"
 #include "platform/sdl/zeichner.h"
+#include "tests/anlauf.h"
 
 namespace glimmo::sdl {
 namespace {
@@ -43,6 +44,18 @@ protected:
             a.takt();
             a.uhr(++gelaufen * 1'000'000 / 30);
         }
+    }
+    // Start-up on that clock to the idle loop, in either edition (a web edition's load
+    // answered by the stand-in server), then `n` ticks more.
+    void anlaufen(kopflos::geraete& g, automat& a, int n) {
+        server_da(g);
+        for (int i = 0; i < 200 && a.schritt() != 33; ++i) {
+            takt_mit_netz(g, a);
+            a.uhr(++gelaufen * 1'000'000 / 30);
+        }
+        g.http.antwort_auf_alles.reset();
+        ASSERT_EQ(a.schritt(), 33);
+        takte(a, n);
     }
 
     // The face as the drawer last drew it, as ARGB pixels.
@@ -75,7 +88,7 @@ TEST_F(Neuzeichnen, NurEineSichtbareAenderungZeichnetNeu) {
     zeichner z(r, vorrat, text);
     kopflos::geraete g;
     automat a(g.plattform_());
-    takte(a, 40);
+    anlaufen(g, a, 7);
     szene& s = a.bilder();
     struct fall {
         const char* was;
@@ -113,7 +126,7 @@ TEST_F(Neuzeichnen, LeerlaufZeichnetNurDasBlinken) {
     zeichner z(r, vorrat, text);
     kopflos::geraete g;
     automat a(g.plattform_());
-    takte(a, 60);
+    anlaufen(g, a, 27);
     const bild& knopf = a.bilder().objekt(a.button_start_automatik_4);
     auto aussehen = [&] { return vorrat.frame(knopf.asset, knopf.frame).textur; };
     z.zeichne_falls_geaendert(a.bilder(), false);
@@ -137,7 +150,7 @@ TEST_F(Neuzeichnen, TeilbildGleichtDemGanzenBild) {
     kopflos::geraete g;
     g.zufall.saat(5);
     automat a(g.plattform_());
-    takte(a, 40);
+    anlaufen(g, a, 7);
     a.start_automatik = 1;
     int verglichen = 0;
     for (int i = 0; i < 1500; ++i) {

@@ -234,6 +234,8 @@ struct antwort_fall {
     std::function<void(stand&)> aendert;
 };
 
+void PrintTo(const antwort_fall& f, std::ostream* os) { *os << f.name; }
+
 const antwort_fall antwort_faelle[] = {
     {"nur_der_kredit", "daten=750", [](stand& s) { s.coins = 750; }},
     {"ohne_daten", "x=1&y=750;1;2", [](stand&) {}},

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <random>
 #include <sstream>
 #include <thread>
@@ -36,8 +37,6 @@ protected:
     void TearDown() override { fs::remove_all(ordner); }
 
     // Runs a headless script on the store file; returns what it printed.
-    // Only the local-store edition reads and writes the store.
-    static bool lokale_edition() { return edition == 2; }
     std::string lauf(const std::string& skript) {
         kopflos_lauf l({}, pfad);
         std::istringstream ein(skript);
@@ -52,8 +51,9 @@ protected:
     std::string pfad;
 };
 
+// Only the local-store edition reads and writes the store: these cases are registered there.
+#if GLIMMO_IO == 2
 TEST_F(store_datei, erster_lauf_schreibt_die_vorgaben_und_ein_neuer_lauf_liest_sie) {
-    if (!lokale_edition()) GTEST_SKIP() << "the local store belongs to the local-store edition";
     EXPECT_EQ(lauf("until 35\nprint coins vol\n"), "coins=1000\nvol=30\n");
     ASSERT_TRUE(fs::exists(pfad));
     const auto werte = speicher_datei(pfad);
@@ -64,7 +64,6 @@ TEST_F(store_datei, erster_lauf_schreibt_die_vorgaben_und_ein_neuer_lauf_liest_s
 }
 
 TEST_F(store_datei, werte_ueberleben_einen_neustart_des_programms) {
-    if (!lokale_edition()) GTEST_SKIP() << "the local store belongs to the local-store edition";
     lauf("until 33\nset coins 370\nset spiele 12\nset sonderspiele 17\nset jumbo_sonderspiele 1\n"
          "set pot_line_1 2\nset pot_line_3 5\nset vol 55\nset auszahlquote 40\n"
          "set kundenid \"a&b=c d\"\nuntil 35\n");
@@ -81,10 +80,11 @@ struct schaden {
     const char* erwartet;  // printed after start-up
 };
 
+void PrintTo(const schaden& s, std::ostream* os) { *os << s.name; }
+
 class store_schaden : public store_datei, public ::testing::WithParamInterface<schaden> {};
 
 TEST_P(store_schaden, laedt_die_vorgaben_fuer_diese_schluessel) {
-    if (!lokale_edition()) GTEST_SKIP() << "the local store belongs to the local-store edition";
     schreibe_datei(GetParam().text);
     EXPECT_EQ(lauf("until 33\nprint coins vol spiele\n"), GetParam().erwartet);
 }
@@ -102,6 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
         schaden{"muell", "\x01\x02=\n==\n\n", "coins=1000\nvol=30\nspiele=0\n"},
         schaden{"riesige_werte_gelten", "coins=1e12\n", "coins=999999968585\nvol=30\nspiele=0\n"}),
     [](const auto& info) { return std::string(info.param.name); });
+#endif  // GLIMMO_IO == 2
 
 TEST_F(store_datei, ein_text_mit_zeilenumbruch_und_anfuehrung_kommt_zurueck) {
     {

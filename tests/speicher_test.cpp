@@ -20,6 +20,9 @@
 #include "machine/gesicht.h"
 #include "platform/kopflos/kopflos.h"
 
+// The local store belongs to the local-store edition; its cases are registered there only.
+#if GLIMMO_IO == 2
+
 namespace glimmo {
 namespace {
 
@@ -74,7 +77,6 @@ std::map<std::string, speicher_wert, std::less<>> jumbo_stand() {
 class lokaler_speicher : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (edition != 2) GTEST_SKIP() << "the web editions use no local store";
         a = std::make_unique<automat>(plattform{g.ton, g.zufall, s, g.http, g.host});
         s.a = a.get();
     }
@@ -319,3 +321,5 @@ TEST_F(lokaler_speicher, ganzzahlige_felder_verlieren_den_bruch) {
 
 }  // namespace
 }  // namespace glimmo
+
+#endif  // GLIMMO_IO == 2

@@ -92,12 +92,15 @@ TEST_P(spielende_vorwahl, ueberspringt_den_auslauf_nur_mit_rechter_vorwahl) {
     a.risiko_automatik_links = f.links;
     lampe(a, &gesicht::a12s_on, true);  // as the preset display shows it
     betrete(87);
+    // The presets and lamps as the run-down leaves them, before the idle loop's
+    // display may show the presets its own way.
+    ASSERT_TRUE(bis(105));
+    EXPECT_EQ(a.risiko_automatik_rechts, f.rechts);
+    EXPECT_EQ(a.risiko_automatik_links, f.links);
+    EXPECT_EQ(an(&gesicht::a12s_on), f.ueberspringt) << "a preset owns the ladder lamps";
     ASSERT_TRUE(bis(33));
     EXPECT_EQ(weg, f.ueberspringt ? ohne_auslauf : mit_auslauf);
     EXPECT_EQ(a.start_game, 0) << "the idle loop took over";
-    EXPECT_EQ(an(&gesicht::a12s_on), f.ueberspringt) << "a preset owns the ladder lamps";
-    EXPECT_EQ(a.risiko_automatik_rechts, f.rechts);
-    EXPECT_EQ(a.risiko_automatik_links, f.links);
 }
 
 INSTANTIATE_TEST_SUITE_P(spielende, spielende_vorwahl,

@@ -184,9 +184,9 @@ TEST_F(startknopf, ziehung_ungestoppt_mit_ihren_zeiten) {
     EXPECT_EQ(a.takt(), 357);
     EXPECT_TRUE(an(&gesicht::panel_rot_rechts_on));
     EXPECT_TRUE(an(&gesicht::panel_rot_links_on));
-    EXPECT_EQ(klaenge(), (std::vector<std::string>{"stop", "play:ausspielung_start_knopf",
-                                                   "loop:ausspielung_4",
-                                                   "play:ausspielung_stop"}));
+    EXPECT_EQ(klaenge(), (std::vector<std::string>{"stop=all", "play=ausspielung_start_knopf",
+                                                   "loop=ausspielung_4",
+                                                   "play=ausspielung_stop"}));
 }
 
 // A risk press in the light: the next light step lights its own lamp and goes
@@ -284,9 +284,9 @@ TEST_P(musik, nur_die_erste_ziehung_stoppt_und_startet_musik) {
 INSTANTIATE_TEST_SUITE_P(
     startknopf, musik,
     ::testing::Values(
-        musik_fall{0, {"stop", "play:ausspielung_start_knopf", "loop:ausspielung_4"}},
-        musik_fall{1, {"play:ausspielung_start_knopf"}},
-        musik_fall{2, {"play:ausspielung_start_knopf"}}));
+        musik_fall{0, {"stop=all", "play=ausspielung_start_knopf", "loop=ausspielung_4"}},
+        musik_fall{1, {"play=ausspielung_start_knopf"}},
+        musik_fall{2, {"play=ausspielung_start_knopf"}}));
 
 }  // namespace
 }  // namespace glimmo

@@ -1,6 +1,9 @@
 // The preset displays: the steady one in idle and the blinking one in special games.
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "ladders/vorwahl_anzeige.h"
 #include "machine/automat.h"
 #include "machine/knoepfe.h"
@@ -13,7 +16,7 @@ namespace {
 class vorwahl : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(bis_leerlauf(a));
+        ASSERT_TRUE(bis_leerlauf(g, a));
     }
     void druecke(void (*knopf)(automat&), int mal) {
         for (int i = 0; i < mal; ++i) knopf(a);
@@ -62,6 +65,8 @@ struct druecke_fall {
     int erwartet_rechts, erwartet_mitte, mjs_lampen;
 };
 
+void PrintTo(const druecke_fall& f, std::ostream* os) { *os << f.rechts << " right presses"; }
+
 class vorwahl_drucke : public vorwahl, public ::testing::WithParamInterface<druecke_fall> {};
 
 TEST_P(vorwahl_drucke, zeigt_die_stufen) {
@@ -79,13 +84,18 @@ INSTANTIATE_TEST_SUITE_P(vorwahl, vorwahl_drucke,
                          ::testing::Values(druecke_fall{8, 8, 0, 0}, druecke_fall{9, 9, 1, 1},
                                            druecke_fall{12, 12, 4, 4},
                                            druecke_fall{15, 15, 7, 7},
-                                           druecke_fall{16, 0, 0, 0}));
+                                           druecke_fall{16, 0, 0, 0}),
+                         [](const auto& info) { return "rechts_" + std::to_string(info.param.rechts); });
 
 // Presses on the left, or on both sides: each side shows its own rungs.
 struct seiten_fall {
     int links, rechts;
     int erwartet_links, erwartet_rechts, erwartet_mitte;
 };
+
+void PrintTo(const seiten_fall& f, std::ostream* os) {
+    *os << f.links << " left, " << f.rechts << " right presses";
+}
 
 class vorwahl_seiten : public vorwahl, public ::testing::WithParamInterface<seiten_fall> {};
 
@@ -105,7 +115,11 @@ TEST_P(vorwahl_seiten, zeigen_jede_seite_bis_zu_ihrer_stufe) {
 INSTANTIATE_TEST_SUITE_P(vorwahl, vorwahl_seiten,
                          ::testing::Values(seiten_fall{5, 0, 5, 1, 0}, seiten_fall{8, 3, 8, 3, 0},
                                            seiten_fall{10, 0, 10, 1, 2}, seiten_fall{9, 9, 9, 9, 2},
-                                           seiten_fall{16, 0, 0, 0, 0}));
+                                           seiten_fall{16, 0, 0, 0, 0}),
+                         [](const auto& info) {
+                             return "links_" + std::to_string(info.param.links) + "_rechts_" +
+                                    std::to_string(info.param.rechts);
+                         });
 
 TEST_F(vorwahl, ohne_vorwahl_tut_die_anzeige_nichts) {
     lampe(a, &gesicht::a6s_on, true);

@@ -2,6 +2,7 @@
 // bounce, stop and restart presses, the jumbo re-spin and the sun count.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstddef>
 #include <map>
 #include <ostream>
@@ -16,6 +17,7 @@
 #include "machine/knoepfe.h"
 #include "machine/walzenfenster.h"
 #include "platform/kopflos/kopflos.h"
+#include "tests/anlauf.h"
 
 namespace glimmo {
 namespace {
@@ -54,8 +56,7 @@ struct Walzenlauf : ::testing::Test {
 
     // Start-up and one idle pass with the automatic start off.
     void SetUp() override {
-        while (a.takt() != 35) {
-        }
+        ASSERT_TRUE(bis_schritt(g, a, 35, 300));
         ton_gelesen = g.ton.ereignisse.size();
     }
 
@@ -169,6 +170,40 @@ TEST_F(Walzenlauf, EinBezahltesSpielInSeinenSchritten) {
     EXPECT_EQ(a.start_game, 1);
 }
 
+// A reel's draw u stops it at u * 24 rounded halves up, of 24 positions: a draw
+// that rounds to 24 is position 0 again.
+struct walzen_ziehung {
+    const char* name;
+    double u;
+    int32_t pos;
+};
+
+void PrintTo(const walzen_ziehung& z, std::ostream* os) { *os << z.name; }
+
+const walzen_ziehung walzen_ziehungen[] = {
+    {"null", 0.0, 0},
+    {"unter_einer_halben_stelle", 0.4 / 24, 0},
+    {"ueber_einer_halben_stelle", 0.6 / 24, 1},
+    {"bleibt_23", 23.4 / 24, 23},
+    {"rundet_auf_24_also_0", 0.99, 0},  // 23.76
+    {"groesster_zug_unter_1", std::nextafter(1.0, 0.0), 0},
+};
+
+class Walzenziehung : public Walzenlauf, public ::testing::WithParamInterface<walzen_ziehung> {};
+
+TEST_P(Walzenziehung, RundetUndFaeltDie24AufNull) {
+    const walzen_ziehung& z = GetParam();
+    for (int walze = 0; walze < 3; ++walze) g.zufall.einreihen(z.u);
+    beginne();
+    bis(85);
+    EXPECT_EQ(bei[50].pos[0], z.pos) << "reel 1";
+    EXPECT_EQ(bei[66].pos[2], z.pos) << "reel 3";
+    EXPECT_EQ(bei[81].pos[1], z.pos) << "reel 2";
+}
+
+INSTANTIATE_TEST_SUITE_P(Walzenlauf, Walzenziehung, ::testing::ValuesIn(walzen_ziehungen),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(Walzenlauf, JedeWalzeFedertNachIhremStopp) {
     stopps({3, 1, 0});
     beginne();
@@ -194,8 +229,7 @@ TEST_F(Walzenlauf, FreispielNimmtKeinenEinsatzUndZaehltDoch) {
     for (double frei : {0.0, 1.0}) {
         kopflos::geraete g2;
         automat b{g2.plattform_()};
-        while (b.takt() != 35) {
-        }
+        ASSERT_TRUE(bis_schritt(g2, b, 35, 300));
         b.freispiel = frei;
         const double spiele = b.spiele;
         b.springe(36);
@@ -516,8 +550,7 @@ TEST_F(Walzenlauf, DerStoppknopfKuerztDasNachdrehenAb) {
     // A stop acted on before the re-spin leaves Stop dark for it.
     kopflos::geraete g2;
     automat b{g2.plattform_()};
-    while (b.takt() != 35) {
-    }
+    ASSERT_TRUE(bis_schritt(g2, b, 35, 300));
     b.sonderspiele.setzen(5);
     b.jumbo_sonderspiele = 1;
     for (int32_t p : {3, 1, 0, 0}) g2.zufall.einreihen(p / 24.0);

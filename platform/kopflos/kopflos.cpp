@@ -1,6 +1,28 @@
 #include "platform/kopflos/kopflos.h"
 
+#include "assets/assets.h"
+#include "machine/feldliste.h"
+
 namespace glimmo::kopflos {
+
+std::string ton_text(const ton_ereignis& e) {
+    using art = ton_ereignis::art;
+    switch (e.was) {
+        case art::laden: return {};
+        case art::einmal: return "play=" + std::string(klang_name(e.k));
+        case art::schleife: return "loop=" + std::string(klang_name(e.k));
+        case art::stopp: return "stop=all";
+        case art::gesamt: return "master=" + zahl_text(e.pegel);
+    }
+    return {};
+}
+
+std::vector<std::string> ton_texte(const std::vector<ton_ereignis>& ereignisse, size_t ab) {
+    std::vector<std::string> v;
+    for (size_t i = ab; i < ereignisse.size(); ++i)
+        if (ereignisse[i].was != ton_ereignis::art::laden) v.push_back(ton_text(ereignisse[i]));
+    return v;
+}
 
 void ton_aufnahme::lade(klang k) { ereignisse.push_back({ton_ereignis::art::laden, k, 0, 0}); }
 
@@ -45,7 +67,8 @@ std::vector<std::string> speicher_ram::schluessel() const {
 int32_t http_skript::sende(const std::string& url, const variablen& vars) {
     anfragen.push_back({url, vars});
     const auto id = static_cast<int32_t>(anfragen.size());
-    offen.push_back(id);
+    if (antwort_auf_alles) fertig.push_back({id, true, *antwort_auf_alles});
+    else offen.push_back(id);
     return id;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -20,6 +21,12 @@ struct ton_ereignis {
     int32_t durchlaeufe = 0;
     double pegel = 0;  // playback volume, or the master level
 };
+
+// An event as the headless host prints it: "play=NAME" (once), "loop=NAME" (looped),
+// "stop=all", "master=V"; "" for a sound made ready.
+std::string ton_text(const ton_ereignis& e);
+// The texts of the events from `ab` on, in order, sounds made ready left out.
+std::vector<std::string> ton_texte(const std::vector<ton_ereignis>& ereignisse, size_t ab = 0);
 
 class ton_aufnahme final : public ton_ausgabe {
 public:
@@ -69,6 +76,9 @@ public:
     bool antworte(bool ok, std::string koerper);
 
     std::vector<anfrage_eintrag> anfragen;
+    // When set, a stand-in server is up: every request is answered with this body
+    // (ok) as soon as it is sent.
+    std::optional<std::string> antwort_auf_alles;
     std::deque<int32_t> offen;
     std::deque<http_antwort> fertig;
 };
