@@ -1,6 +1,6 @@
 #include "machine/automat.h"
 
-#include "base_game/walzen.h"
+#include "machine/walzen.h"
 #include "machine/edition.h"
 #include "kernel/pruefung.h"
 

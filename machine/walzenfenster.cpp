@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base_game/walzenregeln.h"
+#include "machine/walzen.h"
 #include "machine/automat.h"
 #include "kernel/pruefung.h"
 
