@@ -121,4 +121,7 @@ struct konfiguration {
     std::string link;                   // game-data server script (web editions)
 };
 
+// A web edition: the state comes from the game-data server and goes back to it.
+inline bool web(const konfiguration& k) { return k.io == 0 || k.io == 1; }
+
 }  // namespace glimmo

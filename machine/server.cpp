@@ -23,8 +23,6 @@ constexpr int16_t laden_offen_von = 7, laden_offen_bis = 8, laden_zu = 14;
 // The text fields' places, inside the two windows (both stand at 110, 390).
 constexpr float text_x = 150, text_laden_y = 470, text_fehler_y = 450;
 
-bool web(const automat& a) { return a.io == 0 || a.io == 1; }
-
 // --- the reply -----------------------------------------------------------------------------
 
 int hex_wert(char c) {
