@@ -1,5 +1,7 @@
-// The state fields by name, for hosts and tests that read or set a field by
-// the name it has in the machine (glimmo-headless: set, print).
+// The rows of the field table (felder.h) with a handle on each field: the state
+// fields by name, for hosts and tests that read or set a field by the name it
+// has in the machine (glimmo-headless: set, print), and the fields of the local
+// store, the load reply and the save request in their orders.
 #pragma once
 
 #include <algorithm>
@@ -30,19 +32,19 @@ struct feld_eintrag {
     std::string_view sicher_schluessel = {};  // the save request's key
 };
 
-#define GLIMMO_ZEILE(typ, name, vorgabe) {#name, &automat::name, #vorgabe, mit_vorgabe},
+#define GLIMMO_ZEILE(typ, name, vorgabe) {#name, &automat::name, #vorgabe, GLIMMO_MIT_VORGABE},
 #define GLIMMO_ZEILE_GEHALTEN(typ, name, vorgabe, speicher, laden, ganz_laden, sicher, schluessel) \
-    {#name, &automat::name, #vorgabe, mit_vorgabe, speicher, laden, ganz_laden, sicher, schluessel},
+    {#name, &automat::name, #vorgabe, GLIMMO_MIT_VORGABE, speicher, laden, ganz_laden, sicher, schluessel},
 
 // Every field, in the order of the table.
 inline constexpr feld_eintrag feld_tabelle[] = {
-#define mit_vorgabe true
+#define GLIMMO_MIT_VORGABE true
     GLIMMO_ZUSTAND_FELDER(GLIMMO_ZEILE, GLIMMO_ZEILE_GEHALTEN)
-#undef mit_vorgabe
-#define mit_vorgabe false
+#undef GLIMMO_MIT_VORGABE
+#define GLIMMO_MIT_VORGABE false
     GLIMMO_WALZEN_FELDER(GLIMMO_ZEILE, GLIMMO_ZEILE_GEHALTEN)
     GLIMMO_KONFIGURATION_FELDER(GLIMMO_ZEILE, GLIMMO_ZEILE_GEHALTEN)
-#undef mit_vorgabe
+#undef GLIMMO_MIT_VORGABE
 };
 
 #undef GLIMMO_ZEILE
