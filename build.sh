@@ -97,7 +97,7 @@ fuzz_laeufe() {
         mkdir -p "$neu"
         echo "fuzz target glimmo_fuzz_$ziel"
         "./build-san/glimmo_fuzz_$ziel" -max_total_time=5 -print_final_stats=1 \
-            -dict="fuzz/$ziel.dict" -artifact_prefix=build-san/ "$neu" "fuzz/korpus_$ziel"
+            -dict="build-san/$ziel.dict" -artifact_prefix=build-san/ "$neu" "fuzz/korpus_$ziel"
     done
 }
 

@@ -18,11 +18,6 @@ namespace {
 
 using fuzz::pruefe;
 
-// The fields a load reply may set.
-constexpr std::initializer_list<std::string_view> geladene_felder = {
-    "coins", "spiele", "sonderspiele", "vol", "auszahlquote", "mjs_sonderspiele",
-    "jumbo_sonderspiele", "depot", "pot_line_1", "pot_line_2", "pot_line_3", "ok_2"};
-
 // A real field that takes an integer: a whole number within 32 bits.
 bool ganze_zahl(double x) {
     return std::trunc(x) == x && x >= std::numeric_limits<int32_t>::min() &&
@@ -55,11 +50,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse) {
     pruefe(a.server.laden.empty(), "an answered attempt is no longer in flight");
     const feldstand nachher = stand_von(a);
 
-    pruefe(verschiedene_felder(vorher, nachher, geladene_felder).empty(),
-           "a load reply sets only the fields it carries");
+    for (std::string_view n : verschiedene_felder(vorher, nachher))
+        pruefe(finde_feld(n)->lade_position >= 0, "a load reply sets only the fields it carries");
     fuzz::pruefe_endlich(a);
-    pruefe(ganze_zahl(a.vol) && ganze_zahl(a.mjs_sonderspiele) && ganze_zahl(a.jumbo_sonderspiele),
-           "volume and series flags are taken as integers");
+    for (const feld_eintrag* f : geladene_felder) {
+        const auto* d = f ? std::get_if<double automat::*>(&f->feld) : nullptr;
+        if (d && f->lade_ganz) pruefe(ganze_zahl(a.**d), "a field loaded whole holds an integer");
+    }
     pruefe(a.ok_2.find(';') == std::string::npos, "the status is one field");
     pruefe(!a.ok_2.empty(), "an empty status field leaves the status as it was");
     if (koerper.find("daten") == std::string::npos && koerper.find('%') == std::string::npos)

@@ -15,7 +15,11 @@ void seite_zeigen(automat& a, const vorwahl_seite& seite, int32_t stufe) {
 
 bool sonderspiele_da(const automat& a) { return a.sonderspiele.lesen() > 0; }
 
-// risiko_automatik_11, its first frame: the steady display while idle.
+// risiko_automatik_11, its first frame: the steady display while idle. Its loop
+// is three frames long (the clip table), as long as an idle pass with the
+// automatic start on (steps 33 to 35), so every pass redraws the display once;
+// a longer loop would miss some passes, and a preset set on one side during a
+// game would then not be completed before the next game starts.
 void idle_frame_1(automat& a, clip&) {
     if (a.schlaufe_risiko_automatik != 1) return;
     if (a.risiko_automatik_rechts == 0 && a.risiko_automatik_links == 0) return;

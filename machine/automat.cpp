@@ -1,6 +1,6 @@
 #include "machine/automat.h"
 
-#include "base_game/walzen.h"
+#include "machine/walzen.h"
 #include "machine/edition.h"
 #include "kernel/pruefung.h"
 
@@ -18,33 +18,14 @@ void automat::grundwerte() {
     static_cast<zustand&>(*this) = zustand{};   // every default
     setze_streifen(*this);                      // reel strips and gold pattern
     kundenid = p_.host.startparameter("kundenid");
-    link = (io == 0 || io == 1) ? std::string(edition_link) : std::string();
+    link = web(*this) ? std::string(edition_link) : std::string();
 }
 
 void automat::lege_layout_an() {
-    struct platz {
-        bild_nr automat::*feld;
-        asset_id asset;
-        float x, y;
-    };
-    // The panel buttons along the bottom edge, the controller clips beside the face.
-    static constexpr platz layout[] = {
-        {&automat::button_risiko_links, bild_id("button_risiko_1"), 24, 1150},
-        {&automat::button_start_automatik_4, bild_id("button_start_automatik_4"), 160, 1150},
-        {&automat::button_start_3, bild_id("button_start_3"), 296, 1150},
-        {&automat::button_stop_5, bild_id("button_stop_5"), 432, 1150},
-        {&automat::button_risiko_rechts, bild_id("button_risiko_1"), 568, 1150},
-        {&automat::volume_6, bild_id("volume_6"), 0, 0},
-        {&automat::gewinn_blinken_7, bild_id("gewinn_blinken_7"), 0, 0},
-        {&automat::lichtspiel_win_8, bild_id("lichtspiel_win_8"), 0, 0},
-        {&automat::knopf_start_blinken_9, bild_id("knopf_start_blinken_9"), 0, 0},
-        {&automat::lichtspiel_sonderspiele_10, bild_id("lichtspiel_sonderspiele_10"), 0, 0},
-        {&automat::risiko_automatik_11, bild_id("risiko_automatik_11"), 0, 0},
-    };
-    for (const platz& p : layout) {
-        bild_nr nr = generateMCByString(p.asset);
-        szene_.platziere(nr, p.x, p.y);
-        this->*p.feld = nr;
+    for (const layout_clip& l : layout_clips) {
+        const bild_nr nr = generateMCByString(l.asset);
+        szene_.platziere(nr, l.x, l.y);
+        this->*l.feld = nr;
     }
 }
 

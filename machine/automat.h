@@ -14,6 +14,7 @@
 #include "machine/einstellungen.h"
 #include "machine/felder.h"
 #include "machine/gesicht.h"
+#include "machine/layout.h"
 #include "kernel/schrittfolge.h"
 #include "machine/server.h"
 #include "machine/tonbank.h"
@@ -33,7 +34,7 @@ const schritt_tabelle& die_schritt_tabelle();
 // The frame actions of a clip asset (empty for a clip that only plays its frames).
 clip_programm clip_programm_fuer(asset_id asset);
 
-class automat : public zustand, public walzen_felder, public konfiguration {
+class automat : public zustand, public walzen_felder, public konfiguration, public layout_bilder {
 public:
     explicit automat(plattform p);
     automat(const automat&) = delete;
@@ -83,19 +84,6 @@ public:
     einstellungsfenster einstellungen;
     // The web editions' requests in flight and their windows' texts.
     server_austausch server;
-
-    // Clips the layout places on the face when the machine is made.
-    bild_nr button_risiko_rechts = kein_bild;
-    bild_nr button_risiko_links = kein_bild;
-    bild_nr button_start_3 = kein_bild;
-    bild_nr button_start_automatik_4 = kein_bild;
-    bild_nr button_stop_5 = kein_bild;
-    bild_nr volume_6 = kein_bild;
-    bild_nr gewinn_blinken_7 = kein_bild;
-    bild_nr lichtspiel_win_8 = kein_bild;
-    bild_nr knopf_start_blinken_9 = kein_bild;
-    bild_nr lichtspiel_sonderspiele_10 = kein_bild;
-    bild_nr risiko_automatik_11 = kein_bild;
 
     // The digit pictures of the special-game and credit displays (step 4).
     ziffernanzeigen ziffern;

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "machine/automat.h"
+#include "machine/layout.h"
 
 namespace glimmo {
 
@@ -32,25 +33,8 @@ bild_nr ziffer(const Anzeige& anzeige, size_t reihe, std::string_view rest) {
 bild_nr bild_mit_namen(const automat& a, std::string_view name) {
     if (bild_nr b = gesicht_bild(a, name); b != kein_bild) return b;
 
-    struct feld_name {
-        std::string_view name;
-        bild_nr automat::*feld;
-    };
-    static constexpr feld_name layout[] = {
-        {"button_risiko_rechts", &automat::button_risiko_rechts},
-        {"button_risiko_links", &automat::button_risiko_links},
-        {"button_start_3", &automat::button_start_3},
-        {"button_start_automatik_4", &automat::button_start_automatik_4},
-        {"button_stop_5", &automat::button_stop_5},
-        {"volume_6", &automat::volume_6},
-        {"gewinn_blinken_7", &automat::gewinn_blinken_7},
-        {"lichtspiel_win_8", &automat::lichtspiel_win_8},
-        {"knopf_start_blinken_9", &automat::knopf_start_blinken_9},
-        {"lichtspiel_sonderspiele_10", &automat::lichtspiel_sonderspiele_10},
-        {"risiko_automatik_11", &automat::risiko_automatik_11},
-    };
-    for (const feld_name& f : layout)
-        if (f.name == name) return a.*f.feld;
+    for (const layout_clip& l : layout_clips)
+        if (l.name == name) return a.*l.feld;
 
     struct teil_name {
         std::string_view name;

@@ -4,14 +4,9 @@
 #include <cstdint>
 #include <string_view>
 
-#ifndef GLIMMO_IO
-#define GLIMMO_IO 2
-#endif
-#ifndef GLIMMO_LINK_0
-#define GLIMMO_LINK_0 "http://localhost:8080/glimmo/glimmo3.php"
-#endif
-#ifndef GLIMMO_LINK_1
-#define GLIMMO_LINK_1 "http://localhost:8081/glimmo/glimmo3.php"
+// The build passes the edition and both addresses (CMakeLists.txt holds their defaults).
+#if !defined(GLIMMO_IO) || !defined(GLIMMO_LINK_0) || !defined(GLIMMO_LINK_1)
+#error "GLIMMO_IO, GLIMMO_LINK_0 and GLIMMO_LINK_1 come from the build (CMakeLists.txt)"
 #endif
 
 namespace glimmo {

@@ -14,8 +14,6 @@ namespace glimmo {
 
 namespace {
 
-bool web(const automat& a) { return a.io == 0 || a.io == 1; }
-
 // Step 1: the sound bank, then every default.
 void grundstellung(automat& a) {
     a.toene().mache();

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "machine/automat.h"
+#include "machine/feldliste.h"
 
 namespace glimmo {
 
@@ -16,9 +17,28 @@ std::optional<double> zahl_von(const speicher_wert& w) {
     return std::nullopt;
 }
 
-template <class F>
-void lies_zahl(const speicher& s, std::string_view schluessel, F&& setze) {
-    if (auto z = zahl_von(s.lies(schluessel))) setze(*z);
+// A stored value into its field, by the field's kind: counters as held, an
+// integer field by the store rule, the customer id as a text or none.
+void lies_feld(automat& a, const feld_eintrag& f, const speicher_wert& w) {
+    if (auto* o = std::get_if<std::optional<std::string> automat::*>(&f.feld)) {
+        if (const std::string* t = std::get_if<std::string>(&w)) a.**o = *t;
+        else if (std::holds_alternative<std::monostate>(w)) (a.**o).reset();
+        return;
+    }
+    const auto x = zahl_von(w);
+    if (!x) return;
+    if (auto* m = std::get_if<maskiert automat::*>(&f.feld)) (a.**m).gehalten_setzen(*x);
+    else feld_setzen(a, f, *x);
+}
+
+// A field as it is stored.
+speicher_wert gespeicherter_wert(const automat& a, const feld_eintrag& f) {
+    if (auto* o = std::get_if<std::optional<std::string> automat::*>(&f.feld))
+        return a.**o ? speicher_wert{*(a.**o)} : speicher_wert{};
+    if (auto* m = std::get_if<maskiert automat::*>(&f.feld)) return (a.**m).gehalten_wie_gegeben();
+    if (auto* g = std::get_if<ganz automat::*>(&f.feld)) return static_cast<double>(int32_t{a.**g});
+    if (auto* d = std::get_if<double automat::*>(&f.feld)) return a.**d;
+    return speicher_wert{};
 }
 
 }  // namespace
@@ -26,36 +46,12 @@ void lies_zahl(const speicher& s, std::string_view schluessel, F&& setze) {
 void speicher_lesen(automat& a) {
     const speicher& s = a.geraete().speicher_;
     if (!zahl_von(s.lies("coins"))) return;  // never written: every default stays
-    lies_zahl(s, "coins", [&](double x) { a.coins.gehalten_setzen(x); });
-    lies_zahl(s, "spiele", [&](double x) { a.spiele = x; });
-    const speicher_wert id = s.lies("kundenid");
-    if (const std::string* t = std::get_if<std::string>(&id)) a.kundenid = *t;
-    else if (std::holds_alternative<std::monostate>(id)) a.kundenid.reset();
-    lies_zahl(s, "vol", [&](double x) { a.vol = x; });
-    lies_zahl(s, "auszahlquote", [&](double x) { a.auszahlquote = x; });
-    lies_zahl(s, "sonderspiele", [&](double x) { a.sonderspiele.gehalten_setzen(x); });
-    lies_zahl(s, "jumbo_sonderspiele", [&](double x) { a.jumbo_sonderspiele = x; });
-    lies_zahl(s, "mjs_sonderspiele", [&](double x) { a.mjs_sonderspiele = x; });
-    lies_zahl(s, "depot", [&](double x) { a.depot.gehalten_setzen(x); });
-    lies_zahl(s, "pot_line_1", [&](double x) { a.pot_line_1 = x; });
-    lies_zahl(s, "pot_line_2", [&](double x) { a.pot_line_2 = x; });
-    lies_zahl(s, "pot_line_3", [&](double x) { a.pot_line_3 = x; });
+    for (const feld_eintrag* f : gespeicherte_felder) lies_feld(a, *f, s.lies(f->name));
 }
 
 void speicher_schreiben(automat& a) {
     speicher& s = a.geraete().speicher_;
-    s.schreibe("coins", a.coins.gehalten_wie_gegeben());
-    s.schreibe("spiele", a.spiele);
-    s.schreibe("kundenid", a.kundenid ? speicher_wert{*a.kundenid} : speicher_wert{});
-    s.schreibe("vol", a.vol);
-    s.schreibe("auszahlquote", static_cast<double>(int32_t{a.auszahlquote}));
-    s.schreibe("sonderspiele", a.sonderspiele.gehalten_wie_gegeben());
-    s.schreibe("jumbo_sonderspiele", a.jumbo_sonderspiele);
-    s.schreibe("mjs_sonderspiele", a.mjs_sonderspiele);
-    s.schreibe("depot", a.depot.gehalten_wie_gegeben());
-    s.schreibe("pot_line_1", static_cast<double>(int32_t{a.pot_line_1}));
-    s.schreibe("pot_line_2", static_cast<double>(int32_t{a.pot_line_2}));
-    s.schreibe("pot_line_3", static_cast<double>(int32_t{a.pot_line_3}));
+    for (const feld_eintrag* f : gespeicherte_felder) s.schreibe(f->name, gespeicherter_wert(a, *f));
     s.sichere();
 }
 

@@ -2,17 +2,11 @@
 // start-up and written with a flush on every idle pass.
 #pragma once
 
-#include <array>
-#include <string_view>
+#include "machine/feldliste.h"  // speicher_schluessel: the keys in the order they are written and read
 
 namespace glimmo {
 
 class automat;
-
-// The keys in the order they are written and read.
-inline constexpr std::array<std::string_view, 12> speicher_schluessel = {
-    "coins", "spiele", "kundenid", "vol", "auszahlquote", "sonderspiele",
-    "jumbo_sonderspiele", "mjs_sonderspiele", "depot", "pot_line_1", "pot_line_2", "pot_line_3"};
 
 // Reads the store into the twelve fields, when it holds a credit.
 void speicher_lesen(automat& a);

@@ -23,8 +23,6 @@ constexpr int16_t laden_offen_von = 7, laden_offen_bis = 8, laden_zu = 14;
 // The text fields' places, inside the two windows (both stand at 110, 390).
 constexpr float text_x = 150, text_laden_y = 470, text_fehler_y = 450;
 
-bool web(const automat& a) { return a.io == 0 || a.io == 1; }
-
 // --- the reply -----------------------------------------------------------------------------
 
 int hex_wert(char c) {
@@ -75,25 +73,27 @@ std::optional<double> feld_zahl(std::string_view feld) {
     return x;
 }
 
-// The numeric positions of "daten" and how each is stored.
-struct ladefeld {
-    int32_t position;
-    void (*setze)(automat&, double);
-};
-constexpr ladefeld ladefelder[] = {
-    {0, [](automat& a, double x) { a.coins.setzen(x); }},
-    {4, [](automat& a, double x) { a.spiele = x; }},
-    {5, [](automat& a, double x) { a.sonderspiele.setzen(x); }},
-    {6, [](automat& a, double x) { a.vol = ganzzahl(x); }},
-    {7, [](automat& a, double x) { a.auszahlquote = x; }},
-    {8, [](automat& a, double x) { a.mjs_sonderspiele = ganzzahl(x); }},
-    {9, [](automat& a, double x) { a.jumbo_sonderspiele = ganzzahl(x); }},
-    {10, [](automat& a, double x) { a.depot.setzen(x); }},
-    {11, [](automat& a, double x) { a.pot_line_1 = x; }},
-    {12, [](automat& a, double x) { a.pot_line_2 = x; }},
-    {13, [](automat& a, double x) { a.pot_line_3 = x; }},
-};
-constexpr int32_t status_position = 14;
+// One field of "daten" into its field of the table: the status as a text when
+// there is one, a number by the field's kind (whole only where the table says).
+void lade_feld(automat& a, const feld_eintrag& f, std::string_view feld) {
+    if (auto* t = std::get_if<std::string automat::*>(&f.feld)) {
+        if (!feld.empty()) a.**t = std::string(feld);
+    } else if (const auto x = feld_zahl(feld)) {
+        feld_setzen(a, f, f.lade_ganz ? ganzzahl(*x) : *x);
+    }
+}
+
+// A field's text in the save request: counters without the mask, integer
+// fields as whole numbers, the customer id or its stand-in.
+std::string sicher_text(const automat& a, const feld_eintrag& f) {
+    if (auto* o = std::get_if<std::optional<std::string> automat::*>(&f.feld))
+        return (a.**o).value_or(std::string(kundenid_ersatz));
+    if (auto* t = std::get_if<std::string automat::*>(&f.feld)) return a.**t;
+    if (auto* m = std::get_if<maskiert automat::*>(&f.feld)) return zahl_text((a.**m).lesen_wie_gegeben());
+    if (auto* g = std::get_if<ganz automat::*>(&f.feld)) return zahl_text(int32_t{a.**g});
+    if (auto* d = std::get_if<double automat::*>(&f.feld)) return zahl_text(a.**d);
+    return {};
+}
 
 // --- the windows ------------------------------------------------------------------------------
 
@@ -177,16 +177,9 @@ void laden_pruefen(automat& a) {
 void handleLoadSuccessful(automat& a, std::string_view koerper) {
     const std::string daten = url_variable(koerper, "daten");
     std::string_view rest = daten;
-    const ladefeld* naechstes = std::begin(ladefelder);
-    for (int32_t position = 0; position <= status_position; ++position) {
+    for (const feld_eintrag* f : geladene_felder) {
         const size_t ende = std::min(rest.find(';'), rest.size());
-        const std::string_view feld = rest.substr(0, ende);
-        if (position == status_position) {
-            if (!feld.empty()) a.ok_2 = std::string(feld);
-        } else if (naechstes != std::end(ladefelder) && naechstes->position == position) {
-            if (const auto x = feld_zahl(feld)) naechstes->setze(a, *x);
-            ++naechstes;
-        }
+        if (f) lade_feld(a, *f, rest.substr(0, ende));
         if (ende == rest.size()) return;  // the reply reaches no further position
         rest.remove_prefix(ende + 1);
     }
@@ -201,22 +194,11 @@ void handleLoadError(automat& a) {
 
 void spiel_speichern(automat& a) {
     if (!web(a) || a.server.speichern != 0) return;  // never two saves at once
-    const http_dienst::variablen vars = {
-        {"kundenid", a.kundenid.value_or(std::string(kundenid_ersatz))},
-        {"coins", zahl_text(a.coins.lesen_wie_gegeben())},
-        {"d1", zahl_text(a.spiele)},
-        {"d2", zahl_text(int32_t{a.auszahlquote})},
-        {"d3", zahl_text(a.vol)},
-        {"d4", zahl_text(a.sonderspiele.lesen_wie_gegeben())},
-        {"d5", zahl_text(a.mjs_sonderspiele)},
-        {"d6", zahl_text(a.jumbo_sonderspiele)},
-        {"d7", zahl_text(a.depot.lesen_wie_gegeben())},
-        {"d8", zahl_text(int32_t{a.pot_line_1})},
-        {"d9", zahl_text(int32_t{a.pot_line_2})},
-        {"d10", zahl_text(int32_t{a.pot_line_3})},
-        {"d11", a.ver},
-        {"sending", "ok"},
-    };
+    http_dienst::variablen vars;
+    vars.reserve(gesicherte_felder.size() + 1);
+    for (const feld_eintrag* f : gesicherte_felder)
+        vars.emplace_back(std::string(f->sicher_schluessel), sicher_text(a, *f));
+    vars.emplace_back("sending", "ok");
     a.server.speichern = a.geraete().http.sende(a.link, vars);
 }
 

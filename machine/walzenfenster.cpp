@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base_game/walzenregeln.h"
+#include "machine/walzen.h"
 #include "machine/automat.h"
 #include "kernel/pruefung.h"
 
@@ -120,7 +120,7 @@ void baue_walzenfenster(automat& a) {
     int32_t pos[3];
     for (int32_t& p : pos) p = erste_position(a.geraete().zufall.naechste());
     for (int walze = 1; walze <= 3; ++walze) walzenbild(a, walze, pos[walze - 1], 0);
-    if (a.io == 0 || a.io == 1) baue_bloecke(a, fenster_bloecke_);
+    if (web(a)) baue_bloecke(a, fenster_bloecke_);
 }
 
 std::span<const gesicht_block> walzenfenster_bloecke() { return bloecke; }

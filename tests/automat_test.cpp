@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "machine/automat.h"
@@ -32,161 +33,95 @@ protected:
 
 // --- fields ----------------------------------------------------------------------------
 
-enum class art { ganzzahlig, reell, maskiert_, text };
-
-struct feld_fall {
-    const char* name;
-    art typ;
-    const char* vorgabe;  // the default as text; nullptr: none (first set later)
+// A row of the field table, shown by its name.
+struct zeile {
+    const feld_eintrag* f;
 };
-
-void PrintTo(const feld_fall& f, std::ostream* os) { *os << f.name; }
-
-const feld_fall feld_faelle[] = {
-    // credit and counters
-    {"coins", art::maskiert_, "1000"},
-    {"spiele", art::reell, "0"},
-    {"sonderspiele", art::maskiert_, "0"},
-    {"depot", art::maskiert_, "0"},
-    // series
-    {"jumbo_sonderspiele", art::reell, "0"},
-    {"mjs_sonderspiele", art::reell, "0"},
-    {"freispiel", art::reell, "0"},
-    // game flow and button enables
-    {"start_game", art::reell, "0"},
-    {"start_automatik", art::reell, "0"},
-    {"restart_automatik", art::reell, "0"},
-    {"walze_neustart", art::ganzzahlig, "0"},
-    {"button_start", art::reell, "0"},
-    {"button_stop", art::reell, "0"},
-    {"button_risiko", art::reell, "0"},
-    // requests
-    {"risiko_gewonnen", art::ganzzahlig, "0"},
-    {"risiko_nehmen", art::ganzzahlig, "0"},
-    {"risikoleiter_abstoppen", art::ganzzahlig, "0"},
-    {"ausspielung_knopf", art::reell, "0"},
-    {"abstopen", art::ganzzahlig, "0"},
-    {"walze_neustart_anzahl", art::ganzzahlig, "0"},
-    {"risiko_manuell", art::ganzzahlig, "0"},
-    // risk state
-    {"risiko_vorgabe", art::reell, "0"},
-    {"risikoleiter", art::ganzzahlig, "0"},
-    {"risiko_level", art::reell, "0"},
-    {"counter", art::ganzzahlig, "0"},
-    {"riskieren", art::ganzzahlig, "0"},
-    {"zufall", art::ganzzahlig, "0"},
-    {"ris", art::ganzzahlig, "0"},
-    {"sonderspiele_vorgabe", art::ganzzahlig, "0"},
-    {"knopf_ausspielung", art::ganzzahlig, "0"},
-    {"ausspielung_knopf_again", art::reell, "0"},
-    {"risiko_rechts", art::reell, "0"},
-    {"risiko_links", art::reell, "0"},
-    // preset of the risk automatic
-    {"risiko_automatik_rechts", art::ganzzahlig, "0"},
-    {"risiko_automatik_links", art::ganzzahlig, "0"},
-    {"risiko_automatik_mitte", art::ganzzahlig, "0"},
-    // pots and jackpot
-    {"pot_line_1", art::ganzzahlig, "0"},
-    {"pot_line_2", art::ganzzahlig, "0"},
-    {"pot_line_3", art::ganzzahlig, "0"},
-    {"pot_1", art::ganzzahlig, "0"},
-    {"pot_2", art::ganzzahlig, "0"},
-    {"pot_3", art::ganzzahlig, "0"},
-    {"jackpot", art::reell, "0"},
-    // reels and evaluation
-    {"pos_1", art::ganzzahlig, nullptr},
-    {"pos_2", art::ganzzahlig, nullptr},
-    {"pos_3", art::ganzzahlig, nullptr},
-    {"zufall_1a", art::ganzzahlig, nullptr},
-    {"zufall_1b", art::ganzzahlig, nullptr},
-    {"zufall_1c", art::ganzzahlig, nullptr},
-    {"zufall_2a", art::ganzzahlig, nullptr},
-    {"zufall_2b", art::ganzzahlig, nullptr},
-    {"zufall_3a", art::ganzzahlig, nullptr},
-    {"zufall_3b", art::ganzzahlig, nullptr},
-    {"zufall_3c", art::ganzzahlig, nullptr},
-    {"w1", art::text, ""},
-    {"w2", art::text, ""},
-    {"w3", art::text, ""},
-    {"w4", art::text, ""},
-    {"w5", art::text, ""},
-    {"win_line", art::ganzzahlig, "0"},
-    {"jumbo_neustart", art::ganzzahlig, "0"},
-    {"sonnen", art::ganzzahlig, "0"},
-    {"feld", art::text, ""},
-    {"blinken", art::text, ""},
-    // light flags
-    {"gewinn_blink", art::ganzzahlig, "0"},
-    {"licht_sonder", art::ganzzahlig, "0"},
-    {"schlaufe_risiko_automatik", art::ganzzahlig, "0"},
-    {"lichtspiel_win", art::ganzzahlig, "0"},
-    // settings
-    {"vol", art::reell, "30"},
-    {"auszahlquote", art::ganzzahlig, "100"},
-    {"vollbild", art::ganzzahlig, "0"},
-    {"windows_einstellungen", art::ganzzahlig, "0"},
-    {"restart", art::ganzzahlig, "0"},
-    // persistence and the web exchange
-    {"io", art::ganzzahlig, edition == 0 ? "0" : edition == 1 ? "1" : "2"},
-    {"ver", art::text, "V2.05"},
-    {"kundenid", art::text, ""},  // none: no start parameter handed in
-    {"link", art::text, edition == 0 ? GLIMMO_LINK_0 : edition == 1 ? GLIMMO_LINK_1 : ""},
-    {"ok_2", art::text, ""},
-    {"pu", art::text, ""},
-    {"fehler_laden", art::ganzzahlig, "0"},
-    {"fenster_laden_schliessen", art::ganzzahlig, "0"},
-    {"tmp", art::ganzzahlig, "0"},
-};
-
-const std::vector<feld_fall> felder_mit_vorgabe = [] {
-    std::vector<feld_fall> v;
-    for (const feld_fall& f : feld_faelle)
-        if (f.vorgabe) v.push_back(f);
+void PrintTo(const zeile& z, std::ostream* os) { *os << z.f->name; }
+std::string zeilen_name(const ::testing::TestParamInfo<zeile>& info) {
+    return std::string(info.param.f->name);
+}
+const std::vector<zeile> alle_felder = [] {
+    std::vector<zeile> v;
+    for (const feld_eintrag& f : feldliste()) v.push_back({&f});
+    return v;
+}();
+const std::vector<zeile> felder_mit_vorgabe = [] {
+    std::vector<zeile> v;
+    for (const zeile& z : alle_felder)
+        if (z.f->hat_vorgabe) v.push_back(z);
     return v;
 }();
 
-class feldvorgabe : public maschine, public ::testing::WithParamInterface<feld_fall> {};
-class feldart : public maschine, public ::testing::WithParamInterface<feld_fall> {};
+// The defaults that are neither 0 nor empty, and the fields set at step 1
+// from the build and the start parameters; every other default is 0 or "".
+struct vorgabe_fall {
+    const char* name;
+    const char* vorgabe;
+};
+const vorgabe_fall besondere_vorgaben[] = {
+    {"coins", "1000"},
+    {"vol", "30"},
+    {"auszahlquote", "100"},
+    {"io", edition == 0 ? "0" : edition == 1 ? "1" : "2"},
+    {"ver", "V2.05"},
+    {"kundenid", ""},  // none: no start parameter handed in
+    {"link", edition == 0 ? GLIMMO_LINK_0 : edition == 1 ? GLIMMO_LINK_1 : ""},
+};
+
+class feldvorgabe : public maschine, public ::testing::WithParamInterface<zeile> {};
+class feldart : public maschine, public ::testing::WithParamInterface<zeile> {};
 
 TEST_P(feldvorgabe, nach_dem_bau_und_nach_schritt_1) {
-    const feld_fall& f = GetParam();
-    ASSERT_NE(finde_feld(f.name), nullptr) << "the field is known by its name";
+    const feld_eintrag& f = *GetParam().f;
     EXPECT_EQ(text(f.name), f.vorgabe) << "after construction";
     ASSERT_EQ(a->takt(), 1);
     EXPECT_EQ(text(f.name), f.vorgabe) << "after step 1";
 }
 
-// 2.5 stored: an integer field keeps 2, a real or a counter 2.5; a text takes no number.
-TEST_P(feldart, nimmt_werte_nach_seiner_art) {
-    const feld_fall& f = GetParam();
-    const feld_eintrag* e = finde_feld(f.name);
-    ASSERT_NE(e, nullptr);
-    switch (f.typ) {
-        case art::ganzzahlig:
-            ASSERT_TRUE(feld_setzen(*a, *e, 2.5));
-            EXPECT_EQ(text(f.name), "2");
-            ASSERT_TRUE(feld_setzen(*a, *e, -2.5));
-            EXPECT_EQ(text(f.name), "-2");
-            EXPECT_FALSE(feld_setzen(*a, *e, std::string("x")));
-            break;
-        case art::reell:
-        case art::maskiert_:
-            ASSERT_TRUE(feld_setzen(*a, *e, 2.5));
-            EXPECT_EQ(text(f.name), "2.5");
-            EXPECT_FALSE(feld_setzen(*a, *e, std::string("x")));
-            break;
-        case art::text:
-            EXPECT_FALSE(feld_setzen(*a, *e, 2.5));
-            ASSERT_TRUE(feld_setzen(*a, *e, std::string("ab c")));
-            EXPECT_EQ(text(f.name), "ab c");
-            break;
+TEST_F(maschine, vorgaben_sind_null_oder_leer_bis_auf_die_besonderen) {
+    ASSERT_EQ(a->takt(), 1);
+    for (const vorgabe_fall& v : besondere_vorgaben) {
+        ASSERT_NE(finde_feld(v.name), nullptr) << v.name;
+        EXPECT_EQ(text(v.name), v.vorgabe) << v.name;
+    }
+    for (const zeile& z : felder_mit_vorgabe) {
+        const feld_eintrag* f = z.f;
+        bool besonders = false;
+        for (const vorgabe_fall& v : besondere_vorgaben) besonders = besonders || f->name == v.name;
+        if (besonders) continue;
+        const bool zahl = !std::holds_alternative<std::string automat::*>(f->feld);
+        EXPECT_EQ(text(f->name), zahl ? "0" : "") << f->name;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(automat, feldvorgabe, ::testing::ValuesIn(felder_mit_vorgabe),
-                         [](const auto& info) { return std::string(info.param.name); });
-INSTANTIATE_TEST_SUITE_P(automat, feldart, ::testing::ValuesIn(feld_faelle),
-                         [](const auto& info) { return std::string(info.param.name); });
+// 2.5 stored: an integer field keeps 2, a real or a counter 2.5; a text takes no number.
+TEST_P(feldart, nimmt_werte_nach_seiner_art) {
+    const feld_eintrag& e = *GetParam().f;
+    const std::string name(e.name);
+    if (std::holds_alternative<ganz automat::*>(e.feld)) {
+        ASSERT_TRUE(feld_setzen(*a, e, 2.5));
+        EXPECT_EQ(text(name), "2");
+        ASSERT_TRUE(feld_setzen(*a, e, -2.5));
+        EXPECT_EQ(text(name), "-2");
+        EXPECT_FALSE(feld_setzen(*a, e, std::string("x")));
+    } else if (std::holds_alternative<double automat::*>(e.feld) ||
+               std::holds_alternative<maskiert automat::*>(e.feld)) {
+        ASSERT_TRUE(feld_setzen(*a, e, 2.5));
+        EXPECT_EQ(text(name), "2.5");
+        EXPECT_FALSE(feld_setzen(*a, e, std::string("x")));
+    } else if (std::holds_alternative<streifen automat::*>(e.feld)) {
+        EXPECT_FALSE(feld_setzen(*a, e, 2.5));
+        EXPECT_FALSE(feld_setzen(*a, e, std::string("x")));
+    } else {
+        EXPECT_FALSE(feld_setzen(*a, e, 2.5));
+        ASSERT_TRUE(feld_setzen(*a, e, std::string("ab c")));
+        EXPECT_EQ(text(name), "ab c");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(automat, feldvorgabe, ::testing::ValuesIn(felder_mit_vorgabe), zeilen_name);
+INSTANTIATE_TEST_SUITE_P(automat, feldart, ::testing::ValuesIn(alle_felder), zeilen_name);
 
 TEST_F(maschine, zaehler_werden_mit_maske_gehalten) {
     a->takt();
@@ -208,6 +143,8 @@ TEST_F(maschine, schritt_1_stellt_die_vorgaben_wieder_her) {
         {"kundenid", 0, "4711"},
     };
     const std::string streifen_vorher = text("walze_2");
+    std::vector<std::string> vorher;  // the defaults as they stood after construction
+    for (const auto& x : aenderungen) vorher.push_back(text(x.name));
     for (const auto& x : aenderungen) {
         const feld_eintrag* e = finde_feld(x.name);
         ASSERT_NE(e, nullptr) << x.name;
@@ -217,13 +154,8 @@ TEST_F(maschine, schritt_1_stellt_die_vorgaben_wieder_her) {
     }
     a->walze_2[3] = "gold";
     ASSERT_EQ(a->takt(), 1);
-    for (const auto& x : aenderungen) {
-        for (const feld_fall& f : feld_faelle) {
-            if (std::string_view(f.name) == x.name) {
-                EXPECT_EQ(text(x.name), f.vorgabe) << x.name;
-            }
-        }
-    }
+    for (size_t i = 0; i < std::size(aenderungen); ++i)
+        EXPECT_EQ(text(aenderungen[i].name), vorher[i]) << aenderungen[i].name;
     EXPECT_FALSE(a->kundenid.has_value()) << "no customer id when none is handed in";
     EXPECT_EQ(text("walze_2"), streifen_vorher) << "the reel strips are set again";
 }

@@ -14,7 +14,7 @@
 #include <variant>
 #include <vector>
 
-#include "base_game/walzen.h"
+#include "machine/walzen.h"
 #include "base_game/walzenregeln.h"
 #include "machine/automat.h"
 #include "machine/feldliste.h"

@@ -221,7 +221,7 @@ TEST(kopflos, frame_eines_layout_clips) {
     EXPECT_EQ(e.aus,
               "button_start_3=1\nvolume_6=1\nrisiko_automatik_11=1\n"
               "button_start_3=3\nvolume_6=1\n"
-              "risiko_automatik_11=2\n");
+              "risiko_automatik_11=3\n");  // a three-frame loop, frame 1 again after 3
 }
 
 // Lamps that share one asset answer each by its own name on the face.

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <set>
 #include <string>
 
 #include "ladders/vorwahl_anzeige.h"
@@ -120,6 +121,46 @@ INSTANTIATE_TEST_SUITE_P(vorwahl, vorwahl_seiten,
                              return "links_" + std::to_string(info.param.links) + "_rechts_" +
                                     std::to_string(info.param.rechts);
                          });
+
+// A preset set on the left alone during a game counts at the next game start:
+// the one idle pass between the games (steps 33 to 35, three ticks with the
+// automatic start on) lifts the right side, so step 36 leaves the ladder lamps
+// to the preset. Seeds give games of different lengths, so that the display's
+// loop meets that pass in each of its phases; every phase is checked.
+TEST(vorwahl_im_spiel, links_allein_hebt_rechts_vor_dem_naechsten_spiel_in_jeder_phase) {
+    int32_t frames = 0;
+    std::set<int32_t> phasen;  // the display's frame at the pass's step 33
+    for (uint64_t saat = 1; saat <= 60 && (frames == 0 || static_cast<int32_t>(phasen.size()) < frames);
+         ++saat) {
+        kopflos::geraete g2;
+        g2.zufall.saat(saat);
+        automat b{g2.plattform_()};
+        const clip* bc = b.clip_von(b.risiko_automatik_11);
+        ASSERT_NE(bc, nullptr);
+        frames = bc->frames();
+        ASSERT_TRUE(bis_leerlauf(g2, b));
+        rssAutomatik(b);
+        ASSERT_EQ(b.start_automatik, 1);
+        int i = 0;
+        while (b.takt() != 36 && ++i < 100) {}
+        ASSERT_EQ(b.schritt(), 36) << "seed " << saat;
+        rssRisiko_L(b);  // in the reel run
+        ASSERT_EQ(b.risiko_automatik_links, 1) << "the press counts during the game";
+        ASSERT_EQ(b.risiko_automatik_rechts, 0);
+        int32_t phase = 0, s = 0;
+        for (i = 0; i < 20000 && s != 36; ++i) {
+            s = b.takt();
+            if (s == 33) phase = bc->frame();
+        }
+        ASSERT_EQ(s, 36) << "seed " << saat << ": the next game starts";
+        phasen.insert(phase);
+        EXPECT_GT(b.risiko_automatik_rechts, 0) << "seed " << saat << ", phase " << phase;
+        EXPECT_FALSE(lampe_an(b, &gesicht::a6s_on))
+            << "seed " << saat << ", phase " << phase << ": step 36 left the ladders to the preset";
+        EXPECT_TRUE(lampe_an(b, &gesicht::a3s_on)) << "seed " << saat << ": right rung 1 shown";
+    }
+    EXPECT_EQ(static_cast<int32_t>(phasen.size()), frames) << "every phase of the loop met";
+}
 
 TEST_F(vorwahl, ohne_vorwahl_tut_die_anzeige_nichts) {
     lampe(a, &gesicht::a6s_on, true);

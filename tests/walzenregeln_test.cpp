@@ -6,7 +6,7 @@
 #include <set>
 #include <string>
 
-#include "base_game/walzen.h"
+#include "machine/walzen.h"
 #include "base_game/walzenregeln.h"
 
 namespace glimmo {
