@@ -1,6 +1,8 @@
 // glimmo-headless [--store FILE] [--param NAME=VALUE]... [SCRIPT]
+// glimmo-headless --steps
 // Runs the machine without a window from a script (or standard input). A web
-// build sends its requests to the edition's server over libcurl.
+// build sends its requests to the edition's server over libcurl. --steps lists
+// every step with its owner, role and source file, and runs nothing.
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -12,6 +14,10 @@
 #endif
 
 int main(int argc, char** argv) {
+    if (argc == 2 && std::string(argv[1]) == "--steps") {
+        glimmo::schritte_auflisten(std::cout);
+        return std::cout ? 0 : 1;
+    }
     std::map<std::string, std::string, std::less<>> parameter;
     std::string skript_datei;
     std::string store;

@@ -3,6 +3,9 @@
 #include "machine/knoepfe.h"
 #include "kernel/pruefung.h"
 
+#include <stdexcept>
+#include <string>
+
 namespace glimmo {
 
 namespace {
@@ -596,17 +599,56 @@ void sektion_takt(automat& a, const sektion& s) {
     if (e.fragt || e.r == rolle::abfrage) abfrage(a, s);
 }
 
-void sektion_eintragen(schritt_tabelle& t, const sektion& s, schritt_aktion aktion) {
+std::string_view rollen_name(rolle r) {
+    switch (r) {
+        case rolle::warten: return "warteschritt";
+        case rolle::auftakt: return "auftakt";
+        case rolle::auftakt_blink: return "auftakt_blink";
+        case rolle::musik: return "musik";
+        case rolle::scharf: return "knopf_freigabe.scharf";
+        case rolle::licht: return "licht";
+        case rolle::licht_aus: return "licht_aus";
+        case rolle::ziehung: return "ziehung";
+        case rolle::ziehung_blink: return "ziehung_blink";
+        case rolle::einstieg: return "risiko_einstieg.einstieg";
+        case rolle::stufe: return "risiko_zyklus.stufe";
+        case rolle::abfrage: return "risiko_zyklus.abfrage";
+        case rolle::zum_ab: return "risiko_zyklus.zum_ab";
+        case rolle::ab: return "risiko_zyklus.ab";
+        case rolle::zaehler: return "risiko_zyklus.zaehler";
+        case rolle::rueck: return "risiko_zyklus.rueck";
+        case rolle::aufstieg: return "aufstieg";
+        case rolle::aufstieg_blink: return "aufstieg_blink";
+        case rolle::aufstieg_ende: return "aufstieg_ende";
+        case rolle::verlust: return "verlust";
+        case rolle::verlust_blink: return "verlust_blink";
+        case rolle::verlust_ende: return "verlust_ende";
+        case rolle::abstieg: return "abstieg";
+        case rolle::abstieg_blink: return "abstieg_blink";
+        case rolle::abstieg_ende: return "abstieg_ende";
+        case rolle::nahme: return "gewinn_annahme.nahme";
+        case rolle::nahme_blink: return "nahme_blink";
+        case rolle::zahlung_ton: return "auszahl_schleife.zahlung_ton";
+        case rolle::zahlung_anzeige: return "auszahl_schleife.zahlung_anzeige";
+        case rolle::zahlung_schleife: return "auszahl_schleife.zahlung_schleife";
+        case rolle::zahlung_schluss: return "auszahl_schleife.zahlung_schluss";
+        case rolle::zahlung_ende: return "zahlung_ende";
+    }
+    return "?";
+}
+
+void sektion_eintragen(schritt_plan& t, const sektion& s, schritt_aktion aktion) {
     const std::span<const schritt_rolle> lage = lage_von(s.gestalt);
-    GLIMMO_PRUEFE(s.letzter - s.basis + 1 == static_cast<int32_t>(lage.size()),
-                  "%.*s: steps %d-%d do not fit its shape", static_cast<int>(s.name.size()),
-                  s.name.data(), s.basis, s.letzter);
+    if (s.letzter - s.basis + 1 != static_cast<int32_t>(lage.size()))
+        throw std::logic_error(std::string(s.name) + ": its steps do not fit its shape");
+    schritt_plan::phase p(t, s.name);
     for (size_t i = 0; i < lage.size(); ++i) {
-        if (lage[i].r == rolle::warten) continue;
-        schritt_aktion& platz = t[static_cast<size_t>(s.basis) + i];
-        GLIMMO_PRUEFE(platz == nullptr, "step %d has an action already",
-                      s.basis + static_cast<int32_t>(i));
-        platz = aktion;
+        const schritt_rolle& e = lage[i];
+        if (e.r == rolle::warten) continue;
+        // The step's code is the role's piece of the section machine, in this file.
+        const bool mit_k = e.k != 0 || e.r == rolle::licht;
+        p.schritt(s.basis + static_cast<int32_t>(i), aktion,
+                  {{}, rollen_name(e.r), mit_k ? e.k : -1, quelle_ab_wurzel(__FILE__), 0});
     }
 }
 

@@ -13,6 +13,7 @@
 #include "assets/assets.h"
 #include "machine/automat.h"
 #include "machine/gesicht.h"
+#include "machine/schritte.h"
 
 namespace glimmo {
 
@@ -134,12 +135,16 @@ void sektion_schritt(automat& a) {
     sektion_takt(a, S);
 }
 
-// Enters `aktion` for every step of s whose role has an action.
-void sektion_eintragen(schritt_tabelle& t, const sektion& s, schritt_aktion aktion);
+// The name of a role as the step list shows it.
+std::string_view rollen_name(rolle r);
+
+// Enters `aktion` for every step of s whose role has an action, owned by the
+// section under its name.
+void sektion_eintragen(schritt_plan& t, const sektion& s, schritt_aktion aktion);
 
 // Enters section S into the step table.
 template <const sektion& S>
-void sektion_eintragen(schritt_tabelle& t) {
+void sektion_eintragen(schritt_plan& t) {
     sektion_eintragen(t, S, sektion_schritt<S>);
 }
 

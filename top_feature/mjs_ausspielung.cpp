@@ -90,12 +90,13 @@ struct code_blink {
     int32_t von, bis;
     bool an_gerade;
     lampen_familie aus;
+    std::string_view rolle;
 };
 constexpr code_blink code_blinks[] = {
-    {680, 687, false, mjs_bogen},       // the drawn prize
-    {727, 735, false, bogen_und_a20j},  // the step won
-    {741, 747, false, bogen_und_a20j},  // the step fallen to
-    {752, 758, true, mjs_bogen},        // the prize taken
+    {680, 687, false, mjs_bogen, "ziehung_blink"},         // the drawn prize
+    {727, 735, false, bogen_und_a20j, "aufstieg_blink"},   // the step won
+    {741, 747, false, bogen_und_a20j, "abstieg_blink"},    // the step fallen to
+    {752, 758, true, mjs_bogen, "nahme_blink"},            // the prize taken
 };
 
 const mjs_stufe* stufe_von(double code) {
@@ -312,35 +313,35 @@ void zu_lampen_aus(automat& a) { a.springe(lampen_aus_schritt); }
 
 }  // namespace
 
-void mjs_ausspielung_schritte(schritt_tabelle& t) {
-    t[eintritt] = eintritt_schritt;
-    t[eintritt + 1] = festvolk_schritt;
-    for (int32_t n = eintritt + 2; n <= auftakt_bis; ++n) t[n] = ausspielung_auftakt;
-    t[auftakt_bis + 1] = musik_schritt;
-    for (int32_t n = licht_von; n <= licht_bis; ++n) t[n] = mjs_lauflicht;
-    t[ziehung] = ausspielung_ziehung;
-    for (const code_blink& b : code_blinks)
-        for (int32_t n = b.von; n <= b.bis; ++n) t[n] = blink_des_codes;
-    t[einstieg] = risiko_einstieg;
+void mjs_ausspielung_schritte(schritt_plan& t) {
+    schritt_plan::phase p(t, "mjs_ausspielung");
+    p.schritt(eintritt, eintritt_schritt, "eintritt");
+    p.schritt(eintritt + 1, festvolk_schritt, "festvolk");
+    p.schritte(eintritt + 2, auftakt_bis, ausspielung_auftakt, "ausspielung_auftakt");
+    p.schritt(auftakt_bis + 1, musik_schritt, "musik");
+    p.schritte(licht_von, licht_bis, mjs_lauflicht, "mjs_lauflicht");
+    p.schritt(ziehung, ausspielung_ziehung, "ausspielung_ziehung");
+    for (const code_blink& b : code_blinks) p.schritte(b.von, b.bis, blink_des_codes, b.rolle);
+    p.schritt(einstieg, risiko_einstieg, "risiko_einstieg");
     for (const mjs_stufe& s : stufen) {
         if (s.stufenschritt == 0) continue;
-        t[s.stufenschritt] = stufenschritt;
-        for (int32_t n = s.stufenschritt + 1; n <= s.stufenschritt + 3; ++n) t[n] = risiko_abfrage;
-        t[s.stufenschritt + 4] = zum_abstieg;
+        p.schritt(s.stufenschritt, stufenschritt, "risiko_zyklus.stufe", s.sprosse);
+        p.schritte(s.stufenschritt + 1, s.stufenschritt + 3, risiko_abfrage, "risiko_abfrage");
+        p.schritt(s.stufenschritt + 4, zum_abstieg, "risiko_zyklus.zum_ab");
     }
-    t[abstieg] = abstieg_schritt;
-    t[zaehler_schritt] = zaehler;
-    t[rueckkehr] = weiter_zum_code;
-    t[gewonnen] = risiko_aufstieg;
-    t[gewonnen_weiter] = weiter_zum_code;
-    t[verloren] = risiko_abstieg;
-    t[verloren_weiter] = weiter_zum_code;
-    t[annahme] = gewinn_annahme;
-    t[annahme_schluss] = annahme_ende;
-    t[auszahlung] = auszahl_schleife;
-    t[auszahl_pruefung] = auszahl_einheit;
-    t[auszahl_ende] = auszahl_schluss_schritt;
-    t[auszahl_schluss] = zu_lampen_aus;
+    p.schritt(abstieg, abstieg_schritt, "risiko_zyklus.ab");
+    p.schritt(zaehler_schritt, zaehler, "risiko_zyklus.zaehler");
+    p.schritt(rueckkehr, weiter_zum_code, "risiko_zyklus.rueck");
+    p.schritt(gewonnen, risiko_aufstieg, "risiko_aufstieg");
+    p.schritt(gewonnen_weiter, weiter_zum_code, "risiko_aufstieg.ende");
+    p.schritt(verloren, risiko_abstieg, "risiko_abstieg");
+    p.schritt(verloren_weiter, weiter_zum_code, "risiko_abstieg.ende");
+    p.schritt(annahme, gewinn_annahme, "gewinn_annahme");
+    p.schritt(annahme_schluss, annahme_ende, "gewinn_annahme.ende");
+    p.schritt(auszahlung, auszahl_schleife, "auszahl_schleife.ton");
+    p.schritt(auszahl_pruefung, auszahl_einheit, "auszahl_schleife");
+    p.schritt(auszahl_ende, auszahl_schluss_schritt, "auszahl_schleife.schluss");
+    p.schritt(auszahl_schluss, zu_lampen_aus, "lampen_aus");
 }
 
 }  // namespace glimmo
