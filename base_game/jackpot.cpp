@@ -126,9 +126,8 @@ void jackpot_stopp(automat& a) {
 // Step 1398: the pot lines emptied and the prize drawn by its thresholds.
 void jackpot_ziehung(automat& a) {
     pot_linien_leeren(a);
-    a.zufall = runden(a.geraete().zufall.naechste() * 100) + 1;
-    for (const preis& p : preise)
-        if (a.zufall > p.ueber) a.jackpot = p.jackpot;
+    const int32_t i = letzte_ueberschrittene(preise, preis_ziehen(a), [](const preis& p) { return p.ueber; });
+    if (i >= 0) a.jackpot = preise[static_cast<size_t>(i)].jackpot;
 }
 
 // Step 1399: the section of the prize lit.

@@ -129,14 +129,57 @@ constexpr sprungstellen stellen_in(std::span<const schritt_rolle> lage) {
     return z;
 }
 
+// The row of a shape: its layout, the steps it jumps to, and every number in
+// which the shapes run a phase differently. A blink number 0 means none.
 struct gestalt_daten {
     std::span<const schritt_rolle> lage;
     sprungstellen z;
+    int32_t auftakt_ton_blink;   // the intro blink that plays the intro sound (0: the entry step)
+    int32_t auftakt_an_rest;     // the intro lamps are lit at the blinks k with k % 2 == this
+    int32_t ziehung_ton_blink;   // the draw blink that plays the stop sound (0: the draw step)
+    zaehler_regel zaehler;       // when the risk automatic acts, the counter after it
+    int32_t ris_blink;           // the take blink that sets the special games to pay
+    int32_t depot_blink;         // the take blink that adds the depot
+    int32_t win20_blink;         // the take blink that starts the count-up music
+    int32_t ende_ziel;           // where the game ends: the idle loop or the lamps-off step
 };
 
-constexpr gestalt_daten cent_daten{cent_lage, stellen_in(cent_lage)};
-constexpr gestalt_daten sonderspiel_daten{sonderspiel_lage, stellen_in(sonderspiel_lage)};
-constexpr gestalt_daten jumbo_daten{jumbo_lage, stellen_in(jumbo_lage)};
+constexpr gestalt_daten cent_daten{
+    .lage = cent_lage,
+    .z = stellen_in(cent_lage),
+    .auftakt_ton_blink = 0,
+    .auftakt_an_rest = 0,
+    .ziehung_ton_blink = 1,
+    .zaehler = {.automatik_ab = 3, .nach_automatik = 2},
+    .ris_blink = 0,
+    .depot_blink = 0,
+    .win20_blink = 0,
+    .ende_ziel = 33,
+};
+constexpr gestalt_daten sonderspiel_daten{
+    .lage = sonderspiel_lage,
+    .z = stellen_in(sonderspiel_lage),
+    .auftakt_ton_blink = 1,
+    .auftakt_an_rest = 1,
+    .ziehung_ton_blink = 0,
+    .zaehler = {.automatik_ab = 2, .nach_automatik = 0},
+    .ris_blink = 1,
+    .depot_blink = 5,
+    .win20_blink = 0,
+    .ende_ziel = 32,
+};
+constexpr gestalt_daten jumbo_daten{
+    .lage = jumbo_lage,
+    .z = stellen_in(jumbo_lage),
+    .auftakt_ton_blink = 1,
+    .auftakt_an_rest = 1,
+    .ziehung_ton_blink = 0,
+    .zaehler = {.automatik_ab = 2, .nach_automatik = 0},
+    .ris_blink = 0,
+    .depot_blink = 7,
+    .win20_blink = 8,
+    .ende_ziel = 32,
+};
 
 // Every step a shape's steps jump to is in its layout.
 constexpr bool vollstaendig(const sprungstellen& z, size_t stufen, bool eigener_verlust) {
@@ -158,13 +201,17 @@ const gestalt_daten& daten(form f) {
     return jumbo_daten;
 }
 
-const sprungstellen& stellen(const sektion& s) { return daten(s.gestalt).z; }
+const gestalt_daten& gestalt(const sektion& s) { return daten(s.gestalt); }
+const sprungstellen& stellen(const sektion& s) { return gestalt(s).z; }
 int32_t bei(const sektion& s, int16_t versatz) { return s.basis + versatz; }
 
 // --- lamps, codes and sounds of a section --------------------------------------------------
 
 constexpr klang hoch_ton[] = {klang::risiko_1a, klang::risiko_2a, klang::risiko_3a, klang::risiko_4a};
 constexpr klang tief_ton[] = {klang::risiko_1b, klang::risiko_2b, klang::risiko_3b, klang::risiko_4b};
+
+// A cent unit: ten cents, paid while more than nine are left.
+constexpr double cent_einheit = 10;
 
 bool cent(const sektion& s) { return s.gestalt == form::cent; }
 bool jumbo(const sektion& s) { return s.gestalt == form::jumbo; }
@@ -241,12 +288,9 @@ int32_t verlust_schritt(const sektion& s) {
     return s.verlust_ziel != 0 ? s.verlust_ziel : bei(s, stellen(s).verlust);
 }
 
-// The poll: each test that holds requests its jump, the last decides.
 void abfrage(automat& a, const sektion& s) {
-    if (a.risiko_gewonnen == 1) a.springe(bei(s, stellen(s).aufstieg));
-    if (a.risiko_gewonnen == 2) a.springe(verlust_schritt(s));
-    if (a.risiko_nehmen == 1) a.springe(bei(s, stellen(s).nahme));
-    if (s.knopf_ziel != 0 && a.ausspielung_knopf == 1) a.springe(s.knopf_ziel);
+    risiko_abfrage(a, {bei(s, stellen(s).aufstieg), verlust_schritt(s), bei(s, stellen(s).nahme),
+                       s.knopf_ziel});
 }
 
 // The risk automatic's rung rule: risk while the pending code lies below the
@@ -287,8 +331,8 @@ void auftakt(automat& a, const sektion& s) {
 // The intro blink: the panel steady, the step lamps and the logo lamp blinking
 // (in the jumbo shape the top marker with them).
 void auftakt_blink(automat& a, const sektion& s, int32_t k) {
-    if (k == 1 && !cent(s)) a.toene().spiele(s.auftakt_ton);
-    const bool an = cent(s) ? k % 2 == 0 : k % 2 == 1;
+    if (k == gestalt(s).auftakt_ton_blink) a.toene().spiele(s.auftakt_ton);
+    const bool an = k % 2 == gestalt(s).auftakt_an_rest;
     licht(a, s.panel, true);
     stufenlampen(a, s, an);
     if (jumbo(s)) licht(a, s.marke_lampe, an);
@@ -330,20 +374,22 @@ void licht_aus(automat& a, const sektion& s) {
 }
 
 void ziehung(automat& a, const sektion& s) {
-    if (!cent(s)) a.toene().spiele(klang::ausspielung_stop);
+    if (gestalt(s).ziehung_ton_blink == 0) a.toene().spiele(klang::ausspielung_stop);
     licht(a, s.panel, true);
     balken(a, s, false);
-    a.zufall = runden(a.geraete().zufall.naechste() * 100) + 1;
-    double code = s.codes[0];
-    for (int32_t i = 1; i <= s.stufen; ++i)
-        if (a.zufall > s.schwellen[static_cast<size_t>(i - 1)])
-            code = i < s.stufen ? s.codes[static_cast<size_t>(i)] : s.marke;
+    // Above threshold i the code one rung above rung i+1; above the last, the marker.
+    const int32_t i = letzte_ueberschrittene(
+        std::span(s.schwellen).first(static_cast<size_t>(s.stufen)), preis_ziehen(a),
+        [](int32_t schwelle) { return schwelle; });
+    const double code = i < 0 ? s.codes[0]
+                        : i + 1 < s.stufen ? s.codes[static_cast<size_t>(i + 1)]
+                                           : s.marke;
     a.risiko_vorgabe = code;
     licht(a, lampe_von(s, code), true);
 }
 
 void ziehung_blink(automat& a, const sektion& s, int32_t k) {
-    if (k == 1 && cent(s)) a.toene().spiele(klang::ausspielung_stop);
+    if (k == gestalt(s).ziehung_ton_blink) a.toene().spiele(klang::ausspielung_stop);
     if (k % 2 == 1) {
         balken(a, s, false);
         licht(a, s.panel, true);
@@ -353,25 +399,20 @@ void ziehung_blink(automat& a, const sektion& s, int32_t k) {
 }
 
 void einstieg(automat& a, const sektion& s) {
-    a.button_stop = 1;
-    a.button_risiko = 1;
+    risiko_einstieg(a);
     if (!cent(s) || s.einstieg_level) a.risiko_level = 1;
-    a.risiko_gewonnen = 0;
-    a.risiko_nehmen = 0;
-    a.counter = 0;
     if (s.gestalt == form::sonderspiele) a.knopf_ausspielung = 1;
     zur_stufe(a, s, s.marke_einstieg_ziel);
 }
 
 void stufe(automat& a, const sektion& s, int32_t k) {
-    a.risiko_level = k;
-    a.toene().spiele(hoch_ton[k - 1]);
+    zyklus_oben(a, k);
     licht(a, verlustziel(s, k), false);
     licht(a, gewinnziel(s, k), true);
 }
 
 void ab(automat& a, const sektion& s) {
-    if (const int32_t l = level_stufe(a.risiko_level)) a.toene().spiele(tief_ton[l - 1]);
+    zyklus_unten(a);
     const int32_t k = stufe_von(s, a.risiko_vorgabe);
     licht(a, verlustziel(s, k), true);
     licht(a, gewinnziel(s, k), false);
@@ -380,27 +421,22 @@ void ab(automat& a, const sektion& s) {
 // The counter step: one cycle more, the risk automatic, the timeout take. The
 // decision to risk is made afresh at every counter step.
 void zaehler(automat& a, const sektion& s, int32_t k) {
-    a.counter += 1;
-    a.riskieren = 0;
     const bool manuell_zaehlt = !(jumbo(s) && k == 1);
-    if (a.*(s.seite->vorwahl) > 0 && a.counter > (cent(s) ? 3 : 2) &&
-        (!manuell_zaehlt || a.risiko_manuell == 0))
-        a.riskieren = cent(s) || unter_ziel(a, s) ? 1 : 0;
-    if (a.riskieren == 1) {
-        a.counter = cent(s) ? 2 : 0;
-        auto_risiko(a);
-    }
+    const bool freigegeben =
+        a.*(s.seite->vorwahl) > 0 && (!manuell_zaehlt || a.risiko_manuell == 0);
+    const bool riskiert =
+        zyklus_zaehlen(a, gestalt(s).zaehler, freigegeben, [&] { return cent(s) || unter_ziel(a, s); });
     if (!jumbo(s)) {
-        if (a.counter > 11) a.springe(bei(s, stellen(s).nahme));
+        if (a.counter > zyklen_bis_nahme) a.springe(bei(s, stellen(s).nahme));
         else abfrage(a, s);
         return;
     }
-    if (a.riskieren == 1) {
+    if (riskiert) {
         if (a.risiko_gewonnen == 1) a.springe(bei(s, stellen(s).aufstieg));
         if (a.risiko_gewonnen == 2) a.springe(bei(s, stellen(s).verlust));
     }
-    if (a.counter > 11) a.springe(bei(s, stellen(s).nahme));
-    else if (a.riskieren == 0) a.springe(bei(s, stellen(s).stufe[static_cast<size_t>(k)]));
+    if (a.counter > zyklen_bis_nahme) a.springe(bei(s, stellen(s).nahme));
+    else if (!riskiert) a.springe(bei(s, stellen(s).stufe[static_cast<size_t>(k)]));
 }
 
 // The step lamps, the marker and the loss lamp (or the step below) off.
@@ -464,15 +500,12 @@ void abstieg_ende(automat& a, const sektion& s) {
 }
 
 void nahme(automat& a, const sektion& s) {
-    a.toene().ton_stopp();
-    a.toene().spiele(klang::win_nehmen);
+    nahme_ton(a);
     licht(a, s.verlustlampe, false);
     stufenlampen(a, s, false);
     if (cent(s)) return;
     licht(a, s.marke_lampe, false);
-    a.pot_line_1 = 0;
-    a.pot_line_2 = 0;
-    a.pot_line_3 = 0;
+    pot_linien_leeren(a);
     lampen(a, potlampen, false);
     lampen(a, blitzlampen, false);
     if (jumbo(s)) {
@@ -490,19 +523,23 @@ void nahme_blink(automat& a, const sektion& s, int32_t k) {
         else balken(a, s, false);
         if (s.nahme_panel) licht(a, s.panel, true);
     }
-    if (cent(s)) return;
-    if (!jumbo(s) && k == 1) a.ris = nach_stufe(s, s.spiele, code);
-    const int32_t letztes_an = jumbo(s) ? 7 : 5;
-    if (k == letztes_an) a.depot.aendern(nach_stufe(s, s.depot, code));
-    if (jumbo(s) && k == 8) a.toene().ton_schleife(klang::win_20);
+    const gestalt_daten& g = gestalt(s);
+    if (k == g.ris_blink) a.ris = nach_stufe(s, s.spiele, code);
+    if (k == g.depot_blink) a.depot.aendern(nach_stufe(s, s.depot, code));
+    if (k == g.win20_blink) a.toene().ton_schleife(klang::win_20);
 }
 
 void zahlung_ton(automat& a, const sektion& s) {
-    a.toene().spiele(klang::coinse);
     switch (s.gestalt) {
-        case form::cent: stufenlampen(a, s, false); break;
-        case form::sonderspiele: balken(a, s, false); break;
-        case form::jumbo: a.lichtspiel_win = 1; break;
+        case form::cent:
+            a.toene().spiele(klang::coinse);
+            stufenlampen(a, s, false);
+            break;
+        case form::sonderspiele:
+            a.toene().spiele(klang::coinse);
+            balken(a, s, false);
+            break;
+        case form::jumbo: sonderspiele_ton(a); break;
     }
 }
 
@@ -512,7 +549,7 @@ void zahlung_anzeige(automat& a, const sektion& s) {
     // while more than its own value is left.
     const double rest = a.risiko_vorgabe;
     for (int32_t i = 0; i < s.stufen; ++i)
-        if (rest > (i == 0 ? 9 : s.codes[static_cast<size_t>(i)]))
+        if (rest > (i == 0 ? cent_einheit - 1 : s.codes[static_cast<size_t>(i)]))
             licht(a, s.lampen[static_cast<size_t>(i)], true);
 }
 
@@ -520,9 +557,9 @@ void zahlung_schleife(automat& a, const sektion& s) {
     const int32_t zurueck = bei(s, stellen(s).zahlung);
     switch (s.gestalt) {
         case form::cent:
-            if (a.risiko_vorgabe > 9) {
-                a.risiko_vorgabe -= 10;
-                a.coins.aendern(10);
+            if (a.risiko_vorgabe > cent_einheit - 1) {
+                a.risiko_vorgabe -= cent_einheit;
+                a.coins.aendern(cent_einheit);
                 a.springe(zurueck);
             }
             break;
@@ -533,25 +570,59 @@ void zahlung_schleife(automat& a, const sektion& s) {
                 a.springe(zurueck);
             }
             break;
-        case form::jumbo:
-            if (a.sonderspiele_vorgabe > 0) {
-                a.sonderspiele_vorgabe -= 1;
-                a.sonderspiele.aendern(1);
-                a.jumbo_sonderspiele = 1;
-                a.springe(zurueck);
-            }
-            break;
+        case form::jumbo: sonderspiele_zaehlen(a, zurueck); break;
     }
 }
 
-void zahlung_schluss(automat& a) {
+}  // namespace
+
+void risiko_abfrage(automat& a, const abfrage_ziele& z) {
+    if (a.risiko_gewonnen == 1) a.springe(z.gewonnen);
+    if (a.risiko_gewonnen == 2) a.springe(z.verloren);
+    if (a.risiko_nehmen == 1) a.springe(z.nahme);
+    if (z.knopf != 0 && a.ausspielung_knopf == 1) a.springe(z.knopf);
+}
+
+void risiko_einstieg(automat& a) {
+    a.button_stop = 1;
+    a.button_risiko = 1;
+    a.risiko_gewonnen = 0;
+    a.risiko_nehmen = 0;
+    a.counter = 0;
+}
+
+void zyklus_oben(automat& a, int32_t k) {
+    a.risiko_level = k;
+    a.toene().spiele(hoch_ton[k - 1]);
+}
+
+void zyklus_unten(automat& a) {
+    if (const int32_t l = level_stufe(a.risiko_level)) a.toene().spiele(tief_ton[l - 1]);
+}
+
+void nahme_ton(automat& a) {
     a.toene().ton_stopp();
     a.toene().spiele(klang::win_nehmen);
+}
+
+void sonderspiele_ton(automat& a) {
+    a.toene().spiele(klang::coinse);
+    a.lichtspiel_win = 1;
+}
+
+void sonderspiele_zaehlen(automat& a, int32_t zurueck) {
+    if (a.sonderspiele_vorgabe <= 0) return;
+    a.sonderspiele_vorgabe -= 1;
+    a.sonderspiele.aendern(1);
+    a.jumbo_sonderspiele = 1;
+    a.springe(zurueck);
+}
+
+void sonderspiele_schluss(automat& a) {
+    nahme_ton(a);
     a.lichtspiel_win = 0;
     lampen(a, potlampen, false);
 }
-
-}  // namespace
 
 std::span<const schritt_rolle> lage_von(form f) { return daten(f).lage; }
 
@@ -593,8 +664,8 @@ void sektion_takt(automat& a, const sektion& s) {
         case rolle::zahlung_ton: zahlung_ton(a, s); break;
         case rolle::zahlung_anzeige: zahlung_anzeige(a, s); break;
         case rolle::zahlung_schleife: zahlung_schleife(a, s); break;
-        case rolle::zahlung_schluss: zahlung_schluss(a); break;
-        case rolle::zahlung_ende: a.springe(cent(s) ? 33 : 32); break;
+        case rolle::zahlung_schluss: sonderspiele_schluss(a); break;
+        case rolle::zahlung_ende: a.springe(gestalt(s).ende_ziel); break;
     }
     if (e.fragt || e.r == rolle::abfrage) abfrage(a, s);
 }

@@ -3,7 +3,10 @@
 // its role and the code that runs it.
 #pragma once
 
+#include <cstdint>
+
 #include "machine/automat.h"
+#include "kernel/zahl.h"
 
 namespace glimmo {
 
@@ -11,6 +14,28 @@ using schritt_plan = schrittplan<automat>;
 
 // The finished plan: the step table and the origin of every step.
 const schritt_plan& der_schrittplan();
+
+// --- pieces that several phases share ------------------------------------------------------
+
+// The prize draw of every draw of a ladder or a feature: a uniform number times
+// 100, rounded halves up, plus 1 (1 to 101, the ends at half weight); it is kept
+// in `zufall`.
+inline int32_t preis_ziehen(automat& a) {
+    a.zufall = runden(a.geraete().zufall.naechste() * 100) + 1;
+    return a.zufall;
+}
+
+// The position of the last entry of `reihe` whose threshold `zahl` exceeds, -1
+// for none; `schwelle` reads an entry's threshold.
+template <class Reihe, class Schwelle>
+constexpr int32_t letzte_ueberschrittene(const Reihe& reihe, int32_t zahl, Schwelle schwelle) {
+    int32_t gefunden = -1, i = 0;
+    for (const auto& e : reihe) {
+        if (zahl > schwelle(e)) gefunden = i;
+        ++i;
+    }
+    return gefunden;
+}
 
 // Every pot line emptied.
 inline void pot_linien_leeren(automat& a) {

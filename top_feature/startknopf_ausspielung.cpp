@@ -124,7 +124,7 @@ void ausspielung_ziehung(automat& a) {
     a.toene().spiele(klang::ausspielung_stop);
     lampen(a, startknopf_preislampen, false);
     lampen(a, rote_panels, true);
-    const preis& p = spitze::gezogene_zeile(preise, spitze::preis_ziehen(a));
+    const preis& p = spitze::gezogene_zeile(preise, preis_ziehen(a));
     a.risiko_vorgabe = p.code;
     lampe(a, p.lampe, true);
 }
