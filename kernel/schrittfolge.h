@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <source_location>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -87,16 +86,17 @@ public:
     public:
         phase(schrittplan& plan, std::string_view eigner) : plan_(plan), eigner_(eigner) {}
 
-        // Step n runs `a` in role `rolle` (with its k, or -1).
+        // Step n runs `a` in role `rolle` (with its k, or -1); the origin is
+        // the line of the call.
         void schritt(int32_t n, aktion a, std::string_view rolle, int32_t k = -1,
-                     std::source_location ort = std::source_location::current()) {
-            plan_.trage_ein(n, a, {eigner_, rolle, k, quelle_ab_wurzel(ort.file_name()),
-                                   static_cast<uint32_t>(ort.line())});
+                     const char* datei = __builtin_FILE(), int zeile = __builtin_LINE()) {
+            plan_.trage_ein(n, a, {eigner_, rolle, k, quelle_ab_wurzel(datei),
+                                   static_cast<uint32_t>(zeile)});
         }
         // Steps von..bis run `a` in role `rolle`.
         void schritte(int32_t von, int32_t bis, aktion a, std::string_view rolle,
-                      std::source_location ort = std::source_location::current()) {
-            for (int32_t n = von; n <= bis; ++n) schritt(n, a, rolle, -1, ort);
+                      const char* datei = __builtin_FILE(), int zeile = __builtin_LINE()) {
+            for (int32_t n = von; n <= bis; ++n) schritt(n, a, rolle, -1, datei, zeile);
         }
         // Step n with an origin given in full (a phase whose code lives elsewhere).
         void schritt(int32_t n, aktion a, schritt_herkunft h) {
