@@ -126,7 +126,8 @@ void jackpot_stopp(automat& a) {
 // Step 1398: the pot lines emptied and the prize drawn by its thresholds.
 void jackpot_ziehung(automat& a) {
     pot_linien_leeren(a);
-    const int32_t i = letzte_ueberschrittene(preise, preis_ziehen(a), [](const preis& p) { return p.ueber; });
+    const int32_t i =
+        letzte_ueberschrittene(preise, preis_ziehen(a), [](const preis& p) { return p.ueber; });
     if (i >= 0) a.jackpot = preise[static_cast<size_t>(i)].jackpot;
 }
 

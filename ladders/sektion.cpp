@@ -1,10 +1,10 @@
 #include "ladders/sektion.h"
 
-#include "machine/knoepfe.h"
-#include "kernel/pruefung.h"
-
 #include <stdexcept>
 #include <string>
+
+#include "kernel/pruefung.h"
+#include "machine/knoepfe.h"
 
 namespace glimmo {
 
@@ -144,42 +144,13 @@ struct gestalt_daten {
     int32_t ende_ziel;           // where the game ends: the idle loop or the lamps-off step
 };
 
-constexpr gestalt_daten cent_daten{
-    .lage = cent_lage,
-    .z = stellen_in(cent_lage),
-    .auftakt_ton_blink = 0,
-    .auftakt_an_rest = 0,
-    .ziehung_ton_blink = 1,
-    .zaehler = {.automatik_ab = 3, .nach_automatik = 2},
-    .ris_blink = 0,
-    .depot_blink = 0,
-    .win20_blink = 0,
-    .ende_ziel = 33,
-};
+// The three rows. Columns: layout, jump offsets, intro sound blink, intro lit
+// parity, draw sound blink, counter rule, ris blink, depot blink, win_20 blink,
+// end target.
+constexpr gestalt_daten cent_daten{cent_lage, stellen_in(cent_lage), 0, 0, 1, {3, 2}, 0, 0, 0, 33};
 constexpr gestalt_daten sonderspiel_daten{
-    .lage = sonderspiel_lage,
-    .z = stellen_in(sonderspiel_lage),
-    .auftakt_ton_blink = 1,
-    .auftakt_an_rest = 1,
-    .ziehung_ton_blink = 0,
-    .zaehler = {.automatik_ab = 2, .nach_automatik = 0},
-    .ris_blink = 1,
-    .depot_blink = 5,
-    .win20_blink = 0,
-    .ende_ziel = 32,
-};
-constexpr gestalt_daten jumbo_daten{
-    .lage = jumbo_lage,
-    .z = stellen_in(jumbo_lage),
-    .auftakt_ton_blink = 1,
-    .auftakt_an_rest = 1,
-    .ziehung_ton_blink = 0,
-    .zaehler = {.automatik_ab = 2, .nach_automatik = 0},
-    .ris_blink = 0,
-    .depot_blink = 7,
-    .win20_blink = 8,
-    .ende_ziel = 32,
-};
+    sonderspiel_lage, stellen_in(sonderspiel_lage), 1, 1, 0, {2, 0}, 1, 5, 0, 32};
+constexpr gestalt_daten jumbo_daten{jumbo_lage, stellen_in(jumbo_lage), 1, 1, 0, {2, 0}, 0, 7, 8, 32};
 
 // Every step a shape's steps jump to is in its layout.
 constexpr bool vollstaendig(const sprungstellen& z, size_t stufen, bool eigener_verlust) {
@@ -424,8 +395,8 @@ void zaehler(automat& a, const sektion& s, int32_t k) {
     const bool manuell_zaehlt = !(jumbo(s) && k == 1);
     const bool freigegeben =
         a.*(s.seite->vorwahl) > 0 && (!manuell_zaehlt || a.risiko_manuell == 0);
-    const bool riskiert =
-        zyklus_zaehlen(a, gestalt(s).zaehler, freigegeben, [&] { return cent(s) || unter_ziel(a, s); });
+    const bool riskiert = zyklus_zaehlen(a, gestalt(s).zaehler, freigegeben,
+                                         [&] { return cent(s) || unter_ziel(a, s); });
     if (!jumbo(s)) {
         if (a.counter > zyklen_bis_nahme) a.springe(bei(s, stellen(s).nahme));
         else abfrage(a, s);

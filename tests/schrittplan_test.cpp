@@ -73,7 +73,8 @@ TEST_P(schrittplan_verweigert, mit_beiden_herkuenften_und_laesst_den_ersten) {
     EXPECT_EQ(plan.herkunft()[7].rolle, "a");
 }
 
-INSTANTIATE_TEST_SUITE_P(schrittplan, schrittplan_verweigert, ::testing::ValuesIn(verweigert_faelle),
+INSTANTIATE_TEST_SUITE_P(schrittplan, schrittplan_verweigert,
+                         ::testing::ValuesIn(verweigert_faelle),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(schrittplan, haelt_eigner_rolle_k_und_ort_fest) {
@@ -158,7 +159,8 @@ TEST(schrittliste, nennt_rolle_und_k_der_sektion) {
           "\n850 cent_ausspielung_links ziehung_blink[7] ladders/sektion.cpp\n",
           "\n1100 jumbo_ausspielung_links licht[6] ladders/sektion.cpp\n"})
         EXPECT_NE(liste.find(zeile), std::string::npos) << zeile;
-    EXPECT_NE(liste.find("\n723 mjs_ausspielung risiko_zyklus.zaehler top_feature/mjs_ausspielung.cpp:"),
+    EXPECT_NE(liste.find("\n723 mjs_ausspielung risiko_zyklus.zaehler "
+                         "top_feature/mjs_ausspielung.cpp:"),
               std::string::npos);
 }
 
