@@ -259,10 +259,11 @@ int32_t verlust_schritt(const sektion& s) {
     return s.verlust_ziel != 0 ? s.verlust_ziel : bei(s, stellen(s).verlust);
 }
 
-void abfrage(automat& a, const sektion& s) {
-    risiko_abfrage(a, {bei(s, stellen(s).aufstieg), verlust_schritt(s), bei(s, stellen(s).nahme),
-                       s.knopf_ziel});
+abfrage_ziele ziele_von(const sektion& s) {
+    return {bei(s, stellen(s).aufstieg), verlust_schritt(s), bei(s, stellen(s).nahme), s.knopf_ziel};
 }
+
+void abfrage(automat& a, const sektion& s) { risiko_abfrage(a, ziele_von(s)); }
 
 // The risk automatic's rung rule: risk while the pending code lies below the
 // preset rung's target; above rung 8 at every step.
@@ -397,11 +398,7 @@ void zaehler(automat& a, const sektion& s, int32_t k) {
         a.*(s.seite->vorwahl) > 0 && (!manuell_zaehlt || a.risiko_manuell == 0);
     const bool riskiert = zyklus_zaehlen(a, gestalt(s).zaehler, freigegeben,
                                          [&] { return cent(s) || unter_ziel(a, s); });
-    if (!jumbo(s)) {
-        if (a.counter > zyklen_bis_nahme) a.springe(bei(s, stellen(s).nahme));
-        else abfrage(a, s);
-        return;
-    }
+    if (!jumbo(s)) return zyklus_weiter(a, ziele_von(s));
     if (riskiert) {
         if (a.risiko_gewonnen == 1) a.springe(bei(s, stellen(s).aufstieg));
         if (a.risiko_gewonnen == 2) a.springe(bei(s, stellen(s).verlust));
@@ -552,6 +549,11 @@ void risiko_abfrage(automat& a, const abfrage_ziele& z) {
     if (a.risiko_gewonnen == 2) a.springe(z.verloren);
     if (a.risiko_nehmen == 1) a.springe(z.nahme);
     if (z.knopf != 0 && a.ausspielung_knopf == 1) a.springe(z.knopf);
+}
+
+void zyklus_weiter(automat& a, const abfrage_ziele& z) {
+    if (a.counter > zyklen_bis_nahme) a.springe(z.nahme);
+    else risiko_abfrage(a, z);
 }
 
 void risiko_einstieg(automat& a) {

@@ -140,6 +140,9 @@ struct abfrage_ziele {
 // The poll: each test that holds requests its jump, the last decides.
 void risiko_abfrage(automat& a, const abfrage_ziele& z);
 
+// The end of a counter step: the take after the last cycle, else the poll.
+void zyklus_weiter(automat& a, const abfrage_ziele& z);
+
 // The set-up of a risk game: Stop and risk live, no decision and no cycle left.
 void risiko_einstieg(automat& a);
 

@@ -225,11 +225,7 @@ void zaehler(automat& a) {
         const mjs_stufe* s = stufe_von(a.risiko_vorgabe);
         return s && s->spiele < automatik_ziel(a.risiko_automatik_rechts);
     });
-    if (a.counter > zyklen_bis_nahme) {
-        a.springe(annahme);
-        return;
-    }
-    mjs_abfrage(a);
+    zyklus_weiter(a, ziele);
 }
 
 // 726: won, one step up.
