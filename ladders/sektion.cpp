@@ -147,10 +147,12 @@ struct gestalt_daten {
 // The three rows. Columns: layout, jump offsets, intro sound blink, intro lit
 // parity, draw sound blink, counter rule, ris blink, depot blink, win_20 blink,
 // end target.
-constexpr gestalt_daten cent_daten{cent_lage, stellen_in(cent_lage), 0, 0, 1, {3, 2}, 0, 0, 0, 33};
+constexpr gestalt_daten cent_daten{
+    cent_lage, stellen_in(cent_lage), 0, 0, 1, {3, 2}, 0, 0, 0, 33};
 constexpr gestalt_daten sonderspiel_daten{
     sonderspiel_lage, stellen_in(sonderspiel_lage), 1, 1, 0, {2, 0}, 1, 5, 0, 32};
-constexpr gestalt_daten jumbo_daten{jumbo_lage, stellen_in(jumbo_lage), 1, 1, 0, {2, 0}, 0, 7, 8, 32};
+constexpr gestalt_daten jumbo_daten{
+    jumbo_lage, stellen_in(jumbo_lage), 1, 1, 0, {2, 0}, 0, 7, 8, 32};
 
 // Every step a shape's steps jump to is in its layout.
 constexpr bool vollstaendig(const sprungstellen& z, size_t stufen, bool eigener_verlust) {
@@ -260,7 +262,8 @@ int32_t verlust_schritt(const sektion& s) {
 }
 
 abfrage_ziele ziele_von(const sektion& s) {
-    return {bei(s, stellen(s).aufstieg), verlust_schritt(s), bei(s, stellen(s).nahme), s.knopf_ziel};
+    const sprungstellen& z = stellen(s);
+    return {bei(s, z.aufstieg), verlust_schritt(s), bei(s, z.nahme), s.knopf_ziel};
 }
 
 void abfrage(automat& a, const sektion& s) { risiko_abfrage(a, ziele_von(s)); }
