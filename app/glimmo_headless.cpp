@@ -1,6 +1,8 @@
 // glimmo-headless [--store FILE] [--param NAME=VALUE]... [SCRIPT]
+// glimmo-headless --steps
 // Runs the machine without a window from a script (or standard input). A web
-// build sends its requests to the edition's server over libcurl.
+// build sends its requests to the edition's server over libcurl. --steps lists
+// every step with its owner, role and source file, and runs nothing.
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -24,6 +26,7 @@ struct aufruf {
     std::string store;
     bool hilfe = false;
     bool version = false;
+    bool schritte = false;
 };
 
 bool nimm_parameter(aufruf& a, const std::string& p, std::string& meldung) {
@@ -47,6 +50,10 @@ constexpr option<aufruf> optionen[] = {
      [](aufruf& a, const std::string&, std::string&) { return a.hilfe = true; }},
     {"--version", "", "", "", "print the machine's version and end",
      [](aufruf& a, const std::string&, std::string&) { return a.version = true; }},
+    {"--steps", "", "", "",
+     "list every step from 1 to 1480 as N OWNER ROLE PATH[:LINE] (the phase that\n"
+     "owns it, its role there, the source that runs it) and end; runs no script",
+     [](aufruf& a, const std::string&, std::string&) { return a.schritte = true; }},
 };
 
 constexpr const char* kurzaufruf = "usage: glimmo-headless [OPTION]... [SCRIPT]\n";
@@ -98,6 +105,10 @@ int main(int argc, char** argv) {
     if (a.version) {
         std::cout << "glimmo-headless " << version_text << '\n';
         return 0;
+    }
+    if (a.schritte) {
+        schritte_auflisten(std::cout);
+        return std::cout ? 0 : 1;
     }
     if (frei.size() > 1) {
         std::cerr << "glimmo-headless: only one script\n";

@@ -12,6 +12,7 @@
 #include "machine/bedienung.h"
 #include "machine/bildnamen.h"
 #include "machine/feldliste.h"
+#include "machine/schritte.h"
 #include "platform/speicher_datei.h"
 
 namespace glimmo {
@@ -225,6 +226,29 @@ std::string kopflos_lauf::befehle_hilfe() {
     return text;
 }
 
+void schritt_nennen(std::ostream& aus, int32_t n) {
+    const schritt_herkunft& h = der_schrittplan().herkunft()[static_cast<size_t>(n)];
+    if (h.eigner.empty()) {
+        aus << "- warteschritt";
+        return;
+    }
+    aus << h.eigner << ' ' << h.rolle;
+    if (h.k >= 0) aus << '[' << h.k << ']';
+}
+
+void schritte_auflisten(std::ostream& aus) {
+    const auto& herkunft = der_schrittplan().herkunft();
+    for (int32_t n = 1; n <= schritt_anzahl; ++n) {
+        const schritt_herkunft& h = herkunft[static_cast<size_t>(n)];
+        aus << n << ' ';
+        schritt_nennen(aus, n);
+        if (h.eigner.empty()) aus << " -";
+        else aus << ' ' << h.datei;
+        if (h.zeile != 0) aus << ':' << h.zeile;
+        aus << '\n';
+    }
+}
+
 kopflos_lauf::kopflos_lauf(std::map<std::string, std::string, std::less<>> parameter,
                            const std::string& store_datei, netz_anschluss netz)
     : netz_(std::move(netz)) {
@@ -249,7 +273,11 @@ int64_t kopflos_lauf::jetzt_us() const {
 int32_t kopflos_lauf::ein_takt(std::ostream& aus) {
     antworten_zustellen();
     const int32_t schritt = automat_->takt();
-    if (trace_ && schritt != 0) aus << "trace=" << schritt << '\n';
+    if (trace_ && schritt != 0) {
+        aus << "trace=" << schritt << ' ';
+        schritt_nennen(aus, schritt);
+        aus << '\n';
+    }
     ++takte_;
     automat_->uhr(jetzt_us());
     return schritt;

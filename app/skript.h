@@ -21,6 +21,13 @@ struct netz_anschluss {
     std::function<bool(int32_t ms)> warte;    // empty: there is nothing to wait for
 };
 
+// Step n's owner and role as the step list names them ("- warteschritt" for a
+// waiting step); a role's k stands in brackets after it.
+void schritt_nennen(std::ostream& aus, int32_t n);
+// The step list: `N OWNER ROLE PATH[:LINE]` for every step from 1 to the last,
+// PATH the source file from the project root that runs it ("-" for a waiting step).
+void schritte_auflisten(std::ostream& aus);
+
 class kopflos_lauf {
 public:
     // Exit codes of glimmo-headless.

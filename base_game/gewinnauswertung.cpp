@@ -98,8 +98,9 @@ void gewinnauswertung(automat& a) {
 
 }  // namespace
 
-void gewinnauswertung_schritte(schritt_tabelle& t) {
-    t[gewinnauswertung_schritt] = gewinnauswertung;
+void gewinnauswertung_schritte(schritt_plan& t) {
+    schritt_plan::phase p(t, "gewinnauswertung");
+    p.schritt(gewinnauswertung_schritt, gewinnauswertung, "gewinnauswertung");
 }
 
 }  // namespace glimmo

@@ -125,12 +125,10 @@ void jackpot_stopp(automat& a) {
 
 // Step 1398: the pot lines emptied and the prize drawn by its thresholds.
 void jackpot_ziehung(automat& a) {
-    a.pot_line_1 = 0;
-    a.pot_line_2 = 0;
-    a.pot_line_3 = 0;
-    a.zufall = runden(a.geraete().zufall.naechste() * 100) + 1;
-    for (const preis& p : preise)
-        if (a.zufall > p.ueber) a.jackpot = p.jackpot;
+    pot_linien_leeren(a);
+    const int32_t i =
+        letzte_ueberschrittene(preise, preis_ziehen(a), [](const preis& p) { return p.ueber; });
+    if (i >= 0) a.jackpot = preise[static_cast<size_t>(i)].jackpot;
 }
 
 // Step 1399: the section of the prize lit.
@@ -147,16 +145,17 @@ void jackpot_verteilung(automat& a) {
 
 }  // namespace
 
-void jackpot_schritte(schritt_tabelle& t) {
-    t[auftakt] = jackpot_auftakt;
-    t[auftakt_ton] = jackpot_ton;
-    for (int32_t s = blink_von; s <= blink_bis; ++s) t[static_cast<size_t>(s)] = jackpot_blink;
-    t[scharf] = jackpot_scharf;
-    for (int32_t s = jagd_von; s <= jagd_bis; ++s) t[static_cast<size_t>(s)] = jackpot_lauflicht;
-    t[stopp] = jackpot_stopp;
-    t[ziehung] = jackpot_ziehung;
-    t[ergebnis] = jackpot_ergebnis;
-    t[verteilung] = jackpot_verteilung;
+void jackpot_schritte(schritt_plan& t) {
+    schritt_plan::phase p(t, "jackpot_ausspielung");
+    p.schritt(auftakt, jackpot_auftakt, "ausspielung_auftakt");
+    p.schritt(auftakt_ton, jackpot_ton, "jackpot_ton");
+    p.schritte(blink_von, blink_bis, jackpot_blink, "jackpot_blink");
+    p.schritt(scharf, jackpot_scharf, "knopf_freigabe");
+    p.schritte(jagd_von, jagd_bis, jackpot_lauflicht, "jackpot_lauflicht");
+    p.schritt(stopp, jackpot_stopp, "lauflicht_stopp");
+    p.schritt(ziehung, jackpot_ziehung, "ausspielung_ziehung");
+    p.schritt(ergebnis, jackpot_ergebnis, "jackpot_ergebnis");
+    p.schritt(verteilung, jackpot_verteilung, "jackpot_verteilung");
 }
 
 }  // namespace glimmo

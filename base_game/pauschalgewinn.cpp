@@ -41,9 +41,10 @@ void pauschal_ende(automat& a) { a.springe(lampen_aus_schritt); }
 
 }  // namespace
 
-void pauschalgewinn_schritte(schritt_tabelle& t) {
-    for (int32_t s = erster; s <= letzter_blink; ++s) t[static_cast<size_t>(s)] = pauschal_blink;
-    t[ende] = pauschal_ende;
+void pauschalgewinn_schritte(schritt_plan& t) {
+    schritt_plan::phase p(t, "sonderspiel_pauschalgewinn");
+    p.schritte(erster, letzter_blink, pauschal_blink, "pauschal_blink");
+    p.schritt(ende, pauschal_ende, "pauschal_ende");
 }
 
 }  // namespace glimmo

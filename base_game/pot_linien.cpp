@@ -153,7 +153,7 @@ void pot_abschluss(automat& a) {
 
 // Step 1303: after a sun win every line empty and every pot and lightning lamp dark.
 void pot_leeren(automat& a) {
-    for (const pot_linie& l : linien) a.*l.linie = 0;
+    pot_linien_leeren(a);
     lampen(a, blitzlampen, false);
     lampen(a, potlampen, false);
 }
@@ -163,18 +163,19 @@ void pot_zur_auswertung(automat& a) { a.springe(auswertung); }
 
 }  // namespace
 
-void pot_linien_schritte(schritt_tabelle& t) {
-    t[zaehlung] = pot_zaehlung;
+void pot_linien_schritte(schritt_plan& t) {
+    schritt_plan::phase p(t, "pot_linien_fuellung");
+    p.schritt(zaehlung, pot_zaehlung, "pot_zaehlung");
     for (const pot_linie& l : linien) {
-        t[static_cast<size_t>(l.schritt)] = linien_schritt;
+        p.schritt(l.schritt, linien_schritt, "linien_schritt");
         for (const fall_stufe& f : fall_licht)
-            t[static_cast<size_t>(l.schritt + f.versatz)] = pot_fall_licht;
-        t[static_cast<size_t>(l.schritt + einheit_ende)] = einheit_weiter;
+            p.schritt(l.schritt + f.versatz, pot_fall_licht, "pot_fall_licht");
+        p.schritt(l.schritt + einheit_ende, einheit_weiter, "einheit_weiter");
     }
-    for (const blitz_paar& b : blitz_paare) t[static_cast<size_t>(b.schritt)] = blitz_pruefung;
-    t[abschluss] = pot_abschluss;
-    t[leeren] = pot_leeren;
-    t[zur_auswertung] = pot_zur_auswertung;
+    for (const blitz_paar& b : blitz_paare) p.schritt(b.schritt, blitz_pruefung, "blitz_pruefung");
+    p.schritt(abschluss, pot_abschluss, "pot_abschluss");
+    p.schritt(leeren, pot_leeren, "pot_leeren");
+    p.schritt(zur_auswertung, pot_zur_auswertung, "pot_zur_auswertung");
 }
 
 }  // namespace glimmo

@@ -51,10 +51,11 @@ void sonnen_verteilung(automat& a) {
 
 }  // namespace
 
-void sonnen_ausspielung_schritte(schritt_tabelle& t) {
-    t[1242] = sonnen_anfang;
-    t[1243] = sonnen_musik;
-    t[verteilung] = sonnen_verteilung;
+void sonnen_ausspielung_schritte(schritt_plan& t) {
+    schritt_plan::phase p(t, "sonnen_ausspielung");
+    p.schritt(1242, sonnen_anfang, "sonnen_anfang");
+    p.schritt(1243, sonnen_musik, "sonnen_musik");
+    p.schritt(verteilung, sonnen_verteilung, "sonnen_verteilung");
 }
 
 }  // namespace glimmo

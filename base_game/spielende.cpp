@@ -85,11 +85,12 @@ void spielende_ende(automat& a) { a.springe(leerlauf); }
 
 }  // namespace
 
-void spielende_schritte(schritt_tabelle& t) {
-    t[87] = spielende_anfang;
-    for (const sprosse& r : sprossen) t[static_cast<size_t>(r.schritt)] = lampen_auslauf;
-    t[103] = spielende_phase;
-    t[105] = spielende_ende;
+void spielende_schritte(schritt_plan& t) {
+    schritt_plan::phase p(t, "spielende_ohne_gewinn");
+    p.schritt(87, spielende_anfang, "spielende_anfang");
+    for (const sprosse& r : sprossen) p.schritt(r.schritt, lampen_auslauf, "lampen_auslauf");
+    p.schritt(103, spielende_phase, "spielende_phase");
+    p.schritt(105, spielende_ende, "spielende_ende");
 }
 
 }  // namespace glimmo

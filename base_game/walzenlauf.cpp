@@ -95,9 +95,7 @@ void spielbeginn(automat& a) {
         a.jumbo_sonderspiele = 1;
     }
     if (a.pot_line_1 == -1) {
-        a.pot_line_1 = 0;
-        a.pot_line_2 = 0;
-        a.pot_line_3 = 0;
+        pot_linien_leeren(a);
     }
 
     serienlampe(a);
@@ -216,25 +214,27 @@ walzenfarbe serienfarbe(const zustand& z) {
     return z.jumbo_sonderspiele > 0 ? walzenfarbe::gruen : walzenfarbe::rot;
 }
 
-void walzenlauf_schritte(schritt_tabelle& t) {
-    t[spielbeginn_schritt] = spielbeginn;
-    t[erste_haelfte_schritt] = einsatz<true>;
-    t[zweite_haelfte_schritt] = einsatz<false>;
+void walzenlauf_schritte(schritt_plan& t) {
+    schritt_plan::phase p(t, "walzenlauf");
+    p.schritt(spielbeginn_schritt, spielbeginn, "spielbeginn");
+    p.schritt(erste_haelfte_schritt, einsatz<true>, "einsatz");
+    p.schritt(zweite_haelfte_schritt, einsatz<false>, "einsatz");
 
-    t[walze_1_schritt] = walze_1_stopp;
-    for (int32_t n = 1; n <= 3; ++n) t[walze_1_schritt + n] = nachlauf<1, walze_1_schritt>;
-    for (int32_t n = neustart_abfrage_von; n <= neustart_abfrage_bis; ++n) t[n] = neustart_abfrage;
-    t[neustart_automatik_schritt] = neustart_automatik;
+    p.schritt(walze_1_schritt, walze_1_stopp, "walze_1_stopp");
+    p.schritte(walze_1_schritt + 1, walze_1_schritt + 3, nachlauf<1, walze_1_schritt>, "nachlauf");
+    p.schritte(neustart_abfrage_von, neustart_abfrage_bis, neustart_abfrage, "neustart_abfrage");
+    p.schritt(neustart_automatik_schritt, neustart_automatik, "neustart_automatik");
 
-    t[walze_3_schritt] = walze_3_stopp;
-    for (int32_t n = 1; n <= 3; ++n) t[walze_3_schritt + n] = nachlauf<3, walze_3_schritt>;
-    for (int32_t n = walze_2_abfrage_von; n <= walze_2_abfrage_bis; ++n) t[n] = walze_2_abfrage;
+    p.schritt(walze_3_schritt, walze_3_stopp, "walze_3_stopp");
+    p.schritte(walze_3_schritt + 1, walze_3_schritt + 3, nachlauf<3, walze_3_schritt>, "nachlauf");
+    p.schritte(walze_2_abfrage_von, walze_2_abfrage_bis, walze_2_abfrage, "walze_2_abfrage");
 
-    t[walze_2_erster_schritt] = walze_2_erster_stopp;
-    for (int32_t n = 1; n <= 3; ++n) t[walze_2_erster_schritt + n] = walze_2_erster_nachlauf;
-    t[walze_2_schritt] = walze_2_stopp;
-    for (int32_t n = 1; n <= 3; ++n) t[walze_2_schritt + n] = nachlauf<2, walze_2_schritt>;
-    t[sonnen_schritt] = sonnen_zaehlung;
+    p.schritt(walze_2_erster_schritt, walze_2_erster_stopp, "walze_2_erster_stopp");
+    p.schritte(walze_2_erster_schritt + 1, walze_2_erster_schritt + 3, walze_2_erster_nachlauf,
+               "walze_2_erster_nachlauf");
+    p.schritt(walze_2_schritt, walze_2_stopp, "walze_2_stopp");
+    p.schritte(walze_2_schritt + 1, walze_2_schritt + 3, nachlauf<2, walze_2_schritt>, "nachlauf");
+    p.schritt(sonnen_schritt, sonnen_zaehlung, "sonnen_zaehlung");
 }
 
 }  // namespace glimmo

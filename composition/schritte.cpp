@@ -12,9 +12,9 @@
 
 namespace glimmo {
 
-const schritt_tabelle& die_schritt_tabelle() {
-    static const schritt_tabelle tabelle = [] {
-        schritt_tabelle t{};
+const schritt_plan& der_schrittplan() {
+    static const schritt_plan plan = [] {
+        schritt_plan t;
         einschalten_schritte(t);
         leerlauf_schritte(t);
         spielende_schritte(t);
@@ -31,8 +31,10 @@ const schritt_tabelle& die_schritt_tabelle() {
         leiter_links_schritte(t);
         return t;
     }();
-    return tabelle;
+    return plan;
 }
+
+const schritt_tabelle& die_schritt_tabelle() { return der_schrittplan().aktionen(); }
 
 clip_programm clip_programm_fuer(asset_id asset) {
     for (clip_programm (*quelle)(asset_id) :

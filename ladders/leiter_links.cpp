@@ -112,7 +112,7 @@ constexpr sektion jumbo_ausspielung_links = {
 
 }  // namespace
 
-void leiter_links_schritte(schritt_tabelle& t) {
+void leiter_links_schritte(schritt_plan& t) {
     sektion_eintragen<cent_ausspielung_links>(t);
     sektion_eintragen<sonderspiel_ausspielung_links>(t);
     sektion_eintragen<jumbo_ausspielung_links>(t);

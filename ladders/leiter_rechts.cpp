@@ -110,7 +110,7 @@ constexpr sektion jumbo_ausspielung_rechts = {
 
 }  // namespace
 
-void leiter_rechts_schritte(schritt_tabelle& t) {
+void leiter_rechts_schritte(schritt_plan& t) {
     sektion_eintragen<cent_ausspielung_rechts>(t);
     sektion_eintragen<sonderspiel_ausspielung_rechts>(t);
     sektion_eintragen<jumbo_ausspielung_rechts>(t);

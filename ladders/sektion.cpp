@@ -1,7 +1,10 @@
 #include "ladders/sektion.h"
 
-#include "machine/knoepfe.h"
+#include <stdexcept>
+#include <string>
+
 #include "kernel/pruefung.h"
+#include "machine/knoepfe.h"
 
 namespace glimmo {
 
@@ -126,14 +129,30 @@ constexpr sprungstellen stellen_in(std::span<const schritt_rolle> lage) {
     return z;
 }
 
+// The row of a shape: its layout, the steps it jumps to, and every number in
+// which the shapes run a phase differently. A blink number 0 means none.
 struct gestalt_daten {
     std::span<const schritt_rolle> lage;
     sprungstellen z;
+    int32_t auftakt_ton_blink;   // the intro blink that plays the intro sound (0: the entry step)
+    int32_t auftakt_an_rest;     // the intro lamps are lit at the blinks k with k % 2 == this
+    int32_t ziehung_ton_blink;   // the draw blink that plays the stop sound (0: the draw step)
+    zaehler_regel zaehler;       // when the risk automatic acts, the counter after it
+    int32_t ris_blink;           // the take blink that sets the special games to pay
+    int32_t depot_blink;         // the take blink that adds the depot
+    int32_t win20_blink;         // the take blink that starts the count-up music
+    int32_t ende_ziel;           // where the game ends: the idle loop or the lamps-off step
 };
 
-constexpr gestalt_daten cent_daten{cent_lage, stellen_in(cent_lage)};
-constexpr gestalt_daten sonderspiel_daten{sonderspiel_lage, stellen_in(sonderspiel_lage)};
-constexpr gestalt_daten jumbo_daten{jumbo_lage, stellen_in(jumbo_lage)};
+// The three rows. Columns: layout, jump offsets, intro sound blink, intro lit
+// parity, draw sound blink, counter rule, ris blink, depot blink, win_20 blink,
+// end target.
+constexpr gestalt_daten cent_daten{
+    cent_lage, stellen_in(cent_lage), 0, 0, 1, {3, 2}, 0, 0, 0, 33};
+constexpr gestalt_daten sonderspiel_daten{
+    sonderspiel_lage, stellen_in(sonderspiel_lage), 1, 1, 0, {2, 0}, 1, 5, 0, 32};
+constexpr gestalt_daten jumbo_daten{
+    jumbo_lage, stellen_in(jumbo_lage), 1, 1, 0, {2, 0}, 0, 7, 8, 32};
 
 // Every step a shape's steps jump to is in its layout.
 constexpr bool vollstaendig(const sprungstellen& z, size_t stufen, bool eigener_verlust) {
@@ -155,13 +174,17 @@ const gestalt_daten& daten(form f) {
     return jumbo_daten;
 }
 
-const sprungstellen& stellen(const sektion& s) { return daten(s.gestalt).z; }
+const gestalt_daten& gestalt(const sektion& s) { return daten(s.gestalt); }
+const sprungstellen& stellen(const sektion& s) { return gestalt(s).z; }
 int32_t bei(const sektion& s, int16_t versatz) { return s.basis + versatz; }
 
 // --- lamps, codes and sounds of a section --------------------------------------------------
 
 constexpr klang hoch_ton[] = {klang::risiko_1a, klang::risiko_2a, klang::risiko_3a, klang::risiko_4a};
 constexpr klang tief_ton[] = {klang::risiko_1b, klang::risiko_2b, klang::risiko_3b, klang::risiko_4b};
+
+// A cent unit: ten cents, paid while more than nine are left.
+constexpr double cent_einheit = 10;
 
 bool cent(const sektion& s) { return s.gestalt == form::cent; }
 bool jumbo(const sektion& s) { return s.gestalt == form::jumbo; }
@@ -238,13 +261,12 @@ int32_t verlust_schritt(const sektion& s) {
     return s.verlust_ziel != 0 ? s.verlust_ziel : bei(s, stellen(s).verlust);
 }
 
-// The poll: each test that holds requests its jump, the last decides.
-void abfrage(automat& a, const sektion& s) {
-    if (a.risiko_gewonnen == 1) a.springe(bei(s, stellen(s).aufstieg));
-    if (a.risiko_gewonnen == 2) a.springe(verlust_schritt(s));
-    if (a.risiko_nehmen == 1) a.springe(bei(s, stellen(s).nahme));
-    if (s.knopf_ziel != 0 && a.ausspielung_knopf == 1) a.springe(s.knopf_ziel);
+abfrage_ziele ziele_von(const sektion& s) {
+    const sprungstellen& z = stellen(s);
+    return {bei(s, z.aufstieg), verlust_schritt(s), bei(s, z.nahme), s.knopf_ziel};
 }
+
+void abfrage(automat& a, const sektion& s) { risiko_abfrage(a, ziele_von(s)); }
 
 // The risk automatic's rung rule: risk while the pending code lies below the
 // preset rung's target; above rung 8 at every step.
@@ -284,8 +306,8 @@ void auftakt(automat& a, const sektion& s) {
 // The intro blink: the panel steady, the step lamps and the logo lamp blinking
 // (in the jumbo shape the top marker with them).
 void auftakt_blink(automat& a, const sektion& s, int32_t k) {
-    if (k == 1 && !cent(s)) a.toene().spiele(s.auftakt_ton);
-    const bool an = cent(s) ? k % 2 == 0 : k % 2 == 1;
+    if (k == gestalt(s).auftakt_ton_blink) a.toene().spiele(s.auftakt_ton);
+    const bool an = k % 2 == gestalt(s).auftakt_an_rest;
     licht(a, s.panel, true);
     stufenlampen(a, s, an);
     if (jumbo(s)) licht(a, s.marke_lampe, an);
@@ -327,20 +349,22 @@ void licht_aus(automat& a, const sektion& s) {
 }
 
 void ziehung(automat& a, const sektion& s) {
-    if (!cent(s)) a.toene().spiele(klang::ausspielung_stop);
+    if (gestalt(s).ziehung_ton_blink == 0) a.toene().spiele(klang::ausspielung_stop);
     licht(a, s.panel, true);
     balken(a, s, false);
-    a.zufall = runden(a.geraete().zufall.naechste() * 100) + 1;
-    double code = s.codes[0];
-    for (int32_t i = 1; i <= s.stufen; ++i)
-        if (a.zufall > s.schwellen[static_cast<size_t>(i - 1)])
-            code = i < s.stufen ? s.codes[static_cast<size_t>(i)] : s.marke;
+    // Above threshold i the code one rung above rung i+1; above the last, the marker.
+    const int32_t i = letzte_ueberschrittene(
+        std::span(s.schwellen).first(static_cast<size_t>(s.stufen)), preis_ziehen(a),
+        [](int32_t schwelle) { return schwelle; });
+    const double code = i < 0 ? s.codes[0]
+                        : i + 1 < s.stufen ? s.codes[static_cast<size_t>(i + 1)]
+                                           : s.marke;
     a.risiko_vorgabe = code;
     licht(a, lampe_von(s, code), true);
 }
 
 void ziehung_blink(automat& a, const sektion& s, int32_t k) {
-    if (k == 1 && cent(s)) a.toene().spiele(klang::ausspielung_stop);
+    if (k == gestalt(s).ziehung_ton_blink) a.toene().spiele(klang::ausspielung_stop);
     if (k % 2 == 1) {
         balken(a, s, false);
         licht(a, s.panel, true);
@@ -350,25 +374,20 @@ void ziehung_blink(automat& a, const sektion& s, int32_t k) {
 }
 
 void einstieg(automat& a, const sektion& s) {
-    a.button_stop = 1;
-    a.button_risiko = 1;
+    risiko_einstieg(a);
     if (!cent(s) || s.einstieg_level) a.risiko_level = 1;
-    a.risiko_gewonnen = 0;
-    a.risiko_nehmen = 0;
-    a.counter = 0;
     if (s.gestalt == form::sonderspiele) a.knopf_ausspielung = 1;
     zur_stufe(a, s, s.marke_einstieg_ziel);
 }
 
 void stufe(automat& a, const sektion& s, int32_t k) {
-    a.risiko_level = k;
-    a.toene().spiele(hoch_ton[k - 1]);
+    zyklus_oben(a, k);
     licht(a, verlustziel(s, k), false);
     licht(a, gewinnziel(s, k), true);
 }
 
 void ab(automat& a, const sektion& s) {
-    if (const int32_t l = level_stufe(a.risiko_level)) a.toene().spiele(tief_ton[l - 1]);
+    zyklus_unten(a);
     const int32_t k = stufe_von(s, a.risiko_vorgabe);
     licht(a, verlustziel(s, k), true);
     licht(a, gewinnziel(s, k), false);
@@ -377,27 +396,18 @@ void ab(automat& a, const sektion& s) {
 // The counter step: one cycle more, the risk automatic, the timeout take. The
 // decision to risk is made afresh at every counter step.
 void zaehler(automat& a, const sektion& s, int32_t k) {
-    a.counter += 1;
-    a.riskieren = 0;
     const bool manuell_zaehlt = !(jumbo(s) && k == 1);
-    if (a.*(s.seite->vorwahl) > 0 && a.counter > (cent(s) ? 3 : 2) &&
-        (!manuell_zaehlt || a.risiko_manuell == 0))
-        a.riskieren = cent(s) || unter_ziel(a, s) ? 1 : 0;
-    if (a.riskieren == 1) {
-        a.counter = cent(s) ? 2 : 0;
-        auto_risiko(a);
-    }
-    if (!jumbo(s)) {
-        if (a.counter > 11) a.springe(bei(s, stellen(s).nahme));
-        else abfrage(a, s);
-        return;
-    }
-    if (a.riskieren == 1) {
+    const bool freigegeben =
+        a.*(s.seite->vorwahl) > 0 && (!manuell_zaehlt || a.risiko_manuell == 0);
+    const bool riskiert = zyklus_zaehlen(a, gestalt(s).zaehler, freigegeben,
+                                         [&] { return cent(s) || unter_ziel(a, s); });
+    if (!jumbo(s)) return zyklus_weiter(a, ziele_von(s));
+    if (riskiert) {
         if (a.risiko_gewonnen == 1) a.springe(bei(s, stellen(s).aufstieg));
         if (a.risiko_gewonnen == 2) a.springe(bei(s, stellen(s).verlust));
     }
-    if (a.counter > 11) a.springe(bei(s, stellen(s).nahme));
-    else if (a.riskieren == 0) a.springe(bei(s, stellen(s).stufe[static_cast<size_t>(k)]));
+    if (a.counter > zyklen_bis_nahme) a.springe(bei(s, stellen(s).nahme));
+    else if (!riskiert) a.springe(bei(s, stellen(s).stufe[static_cast<size_t>(k)]));
 }
 
 // The step lamps, the marker and the loss lamp (or the step below) off.
@@ -461,15 +471,12 @@ void abstieg_ende(automat& a, const sektion& s) {
 }
 
 void nahme(automat& a, const sektion& s) {
-    a.toene().ton_stopp();
-    a.toene().spiele(klang::win_nehmen);
+    nahme_ton(a);
     licht(a, s.verlustlampe, false);
     stufenlampen(a, s, false);
     if (cent(s)) return;
     licht(a, s.marke_lampe, false);
-    a.pot_line_1 = 0;
-    a.pot_line_2 = 0;
-    a.pot_line_3 = 0;
+    pot_linien_leeren(a);
     lampen(a, potlampen, false);
     lampen(a, blitzlampen, false);
     if (jumbo(s)) {
@@ -487,19 +494,23 @@ void nahme_blink(automat& a, const sektion& s, int32_t k) {
         else balken(a, s, false);
         if (s.nahme_panel) licht(a, s.panel, true);
     }
-    if (cent(s)) return;
-    if (!jumbo(s) && k == 1) a.ris = nach_stufe(s, s.spiele, code);
-    const int32_t letztes_an = jumbo(s) ? 7 : 5;
-    if (k == letztes_an) a.depot.aendern(nach_stufe(s, s.depot, code));
-    if (jumbo(s) && k == 8) a.toene().ton_schleife(klang::win_20);
+    const gestalt_daten& g = gestalt(s);
+    if (k == g.ris_blink) a.ris = nach_stufe(s, s.spiele, code);
+    if (k == g.depot_blink) a.depot.aendern(nach_stufe(s, s.depot, code));
+    if (k == g.win20_blink) a.toene().ton_schleife(klang::win_20);
 }
 
 void zahlung_ton(automat& a, const sektion& s) {
-    a.toene().spiele(klang::coinse);
     switch (s.gestalt) {
-        case form::cent: stufenlampen(a, s, false); break;
-        case form::sonderspiele: balken(a, s, false); break;
-        case form::jumbo: a.lichtspiel_win = 1; break;
+        case form::cent:
+            a.toene().spiele(klang::coinse);
+            stufenlampen(a, s, false);
+            break;
+        case form::sonderspiele:
+            a.toene().spiele(klang::coinse);
+            balken(a, s, false);
+            break;
+        case form::jumbo: sonderspiele_ton(a); break;
     }
 }
 
@@ -509,7 +520,7 @@ void zahlung_anzeige(automat& a, const sektion& s) {
     // while more than its own value is left.
     const double rest = a.risiko_vorgabe;
     for (int32_t i = 0; i < s.stufen; ++i)
-        if (rest > (i == 0 ? 9 : s.codes[static_cast<size_t>(i)]))
+        if (rest > (i == 0 ? cent_einheit - 1 : s.codes[static_cast<size_t>(i)]))
             licht(a, s.lampen[static_cast<size_t>(i)], true);
 }
 
@@ -517,9 +528,9 @@ void zahlung_schleife(automat& a, const sektion& s) {
     const int32_t zurueck = bei(s, stellen(s).zahlung);
     switch (s.gestalt) {
         case form::cent:
-            if (a.risiko_vorgabe > 9) {
-                a.risiko_vorgabe -= 10;
-                a.coins.aendern(10);
+            if (a.risiko_vorgabe > cent_einheit - 1) {
+                a.risiko_vorgabe -= cent_einheit;
+                a.coins.aendern(cent_einheit);
                 a.springe(zurueck);
             }
             break;
@@ -530,25 +541,64 @@ void zahlung_schleife(automat& a, const sektion& s) {
                 a.springe(zurueck);
             }
             break;
-        case form::jumbo:
-            if (a.sonderspiele_vorgabe > 0) {
-                a.sonderspiele_vorgabe -= 1;
-                a.sonderspiele.aendern(1);
-                a.jumbo_sonderspiele = 1;
-                a.springe(zurueck);
-            }
-            break;
+        case form::jumbo: sonderspiele_zaehlen(a, zurueck); break;
     }
 }
 
-void zahlung_schluss(automat& a) {
+}  // namespace
+
+void risiko_abfrage(automat& a, const abfrage_ziele& z) {
+    if (a.risiko_gewonnen == 1) a.springe(z.gewonnen);
+    if (a.risiko_gewonnen == 2) a.springe(z.verloren);
+    if (a.risiko_nehmen == 1) a.springe(z.nahme);
+    if (z.knopf != 0 && a.ausspielung_knopf == 1) a.springe(z.knopf);
+}
+
+void zyklus_weiter(automat& a, const abfrage_ziele& z) {
+    if (a.counter > zyklen_bis_nahme) a.springe(z.nahme);
+    else risiko_abfrage(a, z);
+}
+
+void risiko_einstieg(automat& a) {
+    a.button_stop = 1;
+    a.button_risiko = 1;
+    a.risiko_gewonnen = 0;
+    a.risiko_nehmen = 0;
+    a.counter = 0;
+}
+
+void zyklus_oben(automat& a, int32_t k) {
+    a.risiko_level = k;
+    a.toene().spiele(hoch_ton[k - 1]);
+}
+
+void zyklus_unten(automat& a) {
+    if (const int32_t l = level_stufe(a.risiko_level)) a.toene().spiele(tief_ton[l - 1]);
+}
+
+void nahme_ton(automat& a) {
     a.toene().ton_stopp();
     a.toene().spiele(klang::win_nehmen);
+}
+
+void sonderspiele_ton(automat& a) {
+    a.toene().spiele(klang::coinse);
+    a.lichtspiel_win = 1;
+}
+
+void sonderspiele_zaehlen(automat& a, int32_t zurueck) {
+    if (a.sonderspiele_vorgabe <= 0) return;
+    a.sonderspiele_vorgabe -= 1;
+    a.sonderspiele.aendern(1);
+    a.jumbo_sonderspiele = 1;
+    a.springe(zurueck);
+}
+
+void sonderspiele_schluss(automat& a) {
+    nahme_ton(a);
     a.lichtspiel_win = 0;
     lampen(a, potlampen, false);
 }
-
-}  // namespace
 
 std::span<const schritt_rolle> lage_von(form f) { return daten(f).lage; }
 
@@ -590,23 +640,62 @@ void sektion_takt(automat& a, const sektion& s) {
         case rolle::zahlung_ton: zahlung_ton(a, s); break;
         case rolle::zahlung_anzeige: zahlung_anzeige(a, s); break;
         case rolle::zahlung_schleife: zahlung_schleife(a, s); break;
-        case rolle::zahlung_schluss: zahlung_schluss(a); break;
-        case rolle::zahlung_ende: a.springe(cent(s) ? 33 : 32); break;
+        case rolle::zahlung_schluss: sonderspiele_schluss(a); break;
+        case rolle::zahlung_ende: a.springe(gestalt(s).ende_ziel); break;
     }
     if (e.fragt || e.r == rolle::abfrage) abfrage(a, s);
 }
 
-void sektion_eintragen(schritt_tabelle& t, const sektion& s, schritt_aktion aktion) {
+std::string_view rollen_name(rolle r) {
+    switch (r) {
+        case rolle::warten: return "warteschritt";
+        case rolle::auftakt: return "auftakt";
+        case rolle::auftakt_blink: return "auftakt_blink";
+        case rolle::musik: return "musik";
+        case rolle::scharf: return "knopf_freigabe.scharf";
+        case rolle::licht: return "licht";
+        case rolle::licht_aus: return "licht_aus";
+        case rolle::ziehung: return "ziehung";
+        case rolle::ziehung_blink: return "ziehung_blink";
+        case rolle::einstieg: return "risiko_einstieg.einstieg";
+        case rolle::stufe: return "risiko_zyklus.stufe";
+        case rolle::abfrage: return "risiko_zyklus.abfrage";
+        case rolle::zum_ab: return "risiko_zyklus.zum_ab";
+        case rolle::ab: return "risiko_zyklus.ab";
+        case rolle::zaehler: return "risiko_zyklus.zaehler";
+        case rolle::rueck: return "risiko_zyklus.rueck";
+        case rolle::aufstieg: return "aufstieg";
+        case rolle::aufstieg_blink: return "aufstieg_blink";
+        case rolle::aufstieg_ende: return "aufstieg_ende";
+        case rolle::verlust: return "verlust";
+        case rolle::verlust_blink: return "verlust_blink";
+        case rolle::verlust_ende: return "verlust_ende";
+        case rolle::abstieg: return "abstieg";
+        case rolle::abstieg_blink: return "abstieg_blink";
+        case rolle::abstieg_ende: return "abstieg_ende";
+        case rolle::nahme: return "gewinn_annahme.nahme";
+        case rolle::nahme_blink: return "nahme_blink";
+        case rolle::zahlung_ton: return "auszahl_schleife.zahlung_ton";
+        case rolle::zahlung_anzeige: return "auszahl_schleife.zahlung_anzeige";
+        case rolle::zahlung_schleife: return "auszahl_schleife.zahlung_schleife";
+        case rolle::zahlung_schluss: return "auszahl_schleife.zahlung_schluss";
+        case rolle::zahlung_ende: return "zahlung_ende";
+    }
+    return "?";
+}
+
+void sektion_eintragen(schritt_plan& t, const sektion& s, schritt_aktion aktion) {
     const std::span<const schritt_rolle> lage = lage_von(s.gestalt);
-    GLIMMO_PRUEFE(s.letzter - s.basis + 1 == static_cast<int32_t>(lage.size()),
-                  "%.*s: steps %d-%d do not fit its shape", static_cast<int>(s.name.size()),
-                  s.name.data(), s.basis, s.letzter);
+    if (s.letzter - s.basis + 1 != static_cast<int32_t>(lage.size()))
+        throw std::logic_error(std::string(s.name) + ": its steps do not fit its shape");
+    schritt_plan::phase p(t, s.name);
     for (size_t i = 0; i < lage.size(); ++i) {
-        if (lage[i].r == rolle::warten) continue;
-        schritt_aktion& platz = t[static_cast<size_t>(s.basis) + i];
-        GLIMMO_PRUEFE(platz == nullptr, "step %d has an action already",
-                      s.basis + static_cast<int32_t>(i));
-        platz = aktion;
+        const schritt_rolle& e = lage[i];
+        if (e.r == rolle::warten) continue;
+        // The step's code is the role's piece of the section machine, in this file.
+        const bool mit_k = e.k != 0 || e.r == rolle::licht;
+        p.schritt(s.basis + static_cast<int32_t>(i), aktion,
+                  {{}, rollen_name(e.r), mit_k ? e.k : -1, quelle_ab_wurzel(__FILE__), 0});
     }
 }
 

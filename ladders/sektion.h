@@ -13,6 +13,8 @@
 #include "assets/assets.h"
 #include "machine/automat.h"
 #include "machine/gesicht.h"
+#include "machine/knoepfe.h"
+#include "machine/schritte.h"
 
 namespace glimmo {
 
@@ -125,6 +127,62 @@ struct sektion {
     bool einstieg_level = false;
 };
 
+// --- pieces of the section machine that the mjs ladder runs too ---------------------------
+
+// The twelfth cycle of a step without a decision takes the prize.
+inline constexpr int32_t zyklen_bis_nahme = 11;
+
+// Where a poll goes: won, lost, take and (0: not polled) the start-button request.
+struct abfrage_ziele {
+    int32_t gewonnen, verloren, nahme, knopf = 0;
+};
+
+// The poll: each test that holds requests its jump, the last decides.
+void risiko_abfrage(automat& a, const abfrage_ziele& z);
+
+// The end of a counter step: the take after the last cycle, else the poll.
+void zyklus_weiter(automat& a, const abfrage_ziele& z);
+
+// The set-up of a risk game: Stop and risk live, no decision and no cycle left.
+void risiko_einstieg(automat& a);
+
+// The up half of rung k begins: its rung held and its sound.
+void zyklus_oben(automat& a, int32_t k);
+// The down half begins: the sound of the rung held, none without one.
+void zyklus_unten(automat& a);
+
+// How a counter step runs the risk automatic: it acts once `counter` exceeds
+// `automatik_ab`, and sets `counter` to `nach_automatik` when it risks
+// (kein_zaehlerstand: the counter stays).
+struct zaehler_regel {
+    static constexpr int32_t kein_zaehlerstand = -1;
+    int32_t automatik_ab;
+    int32_t nach_automatik;
+};
+
+// The counter step's first half: one cycle more; with `freigegeben` and past
+// the rule's cycle the risk automatic risks when `will()` says so. Returns
+// whether it risked.
+template <class Will>
+bool zyklus_zaehlen(automat& a, const zaehler_regel& r, bool freigegeben, Will will) {
+    a.counter += 1;
+    a.riskieren = 0;
+    if (freigegeben && a.counter > r.automatik_ab) a.riskieren = will() ? 1 : 0;
+    if (a.riskieren != 1) return false;
+    if (r.nach_automatik != zaehler_regel::kein_zaehlerstand) a.counter = r.nach_automatik;
+    auto_risiko(a);
+    return true;
+}
+
+// The take's sounds: every sound stopped, the take sound.
+void nahme_ton(automat& a);
+// A pass of a count-up of special games: its coin sound under the win light show.
+void sonderspiele_ton(automat& a);
+// One special game of a count-up credited, back to `zurueck`, while any are left.
+void sonderspiele_zaehlen(automat& a, int32_t zurueck);
+// The end of a count-up of special games: its music stopped, the pots dark.
+void sonderspiele_schluss(automat& a);
+
 // Runs the step just entered, by its role in section s.
 void sektion_takt(automat& a, const sektion& s);
 
@@ -134,12 +192,16 @@ void sektion_schritt(automat& a) {
     sektion_takt(a, S);
 }
 
-// Enters `aktion` for every step of s whose role has an action.
-void sektion_eintragen(schritt_tabelle& t, const sektion& s, schritt_aktion aktion);
+// The name of a role as the step list shows it.
+std::string_view rollen_name(rolle r);
+
+// Enters `aktion` for every step of s whose role has an action, owned by the
+// section under its name.
+void sektion_eintragen(schritt_plan& t, const sektion& s, schritt_aktion aktion);
 
 // Enters section S into the step table.
 template <const sektion& S>
-void sektion_eintragen(schritt_tabelle& t) {
+void sektion_eintragen(schritt_plan& t) {
     sektion_eintragen(t, S, sektion_schritt<S>);
 }
 

@@ -63,17 +63,18 @@ void anzeige_starten(automat& a) { a.starte_timer(120, d_coin); }
 
 }  // namespace
 
-void einschalten_schritte(schritt_tabelle& t) {
-    t[1] = grundstellung;
-    t[2] = aufbau_gesicht;
-    t[3] = aufbau_walzen;
-    t[4] = aufbau_ziffern;
-    t[6] = aufbau_einstellungen;
-    t[20] = zeitgeber_web;
-    t[23] = warten_zaehlen;
-    t[24] = warten_schleife;
-    t[25] = laden_schliessen;
-    t[31] = anzeige_starten;
+void einschalten_schritte(schritt_plan& t) {
+    schritt_plan::phase p(t, "einschalten");
+    p.schritt(1, grundstellung, "grundstellung");
+    p.schritt(2, aufbau_gesicht, "aufbau_gesicht");
+    p.schritt(3, aufbau_walzen, "aufbau_walzen");
+    p.schritt(4, aufbau_ziffern, "aufbau_ziffern");
+    p.schritt(6, aufbau_einstellungen, "aufbau_einstellungen");
+    p.schritt(20, zeitgeber_web, "zeitgeber_web");
+    p.schritt(23, warten_zaehlen, "warten_zaehlen");
+    p.schritt(24, warten_schleife, "warten_schleife");
+    p.schritt(25, laden_schliessen, "laden_schliessen");
+    p.schritt(31, anzeige_starten, "anzeige_starten");
 }
 
 }  // namespace glimmo

@@ -36,9 +36,7 @@ void leerlauf_mitte(automat& a) {
         a.depot.setzen(0);
         a.mjs_sonderspiele = 0;
         a.jumbo_sonderspiele = 0;
-        a.pot_line_1 = 0;
-        a.pot_line_2 = 0;
-        a.pot_line_3 = 0;
+        pot_linien_leeren(a);
         if (a.io > 1) a.coins.setzen(nachfuellung);
     }
     serienlampe(a);
@@ -52,11 +50,12 @@ void leerlauf_ende(automat& a) {
 
 }  // namespace
 
-void leerlauf_schritte(schritt_tabelle& t) {
-    t[32] = lampen_aus_schritt;
-    t[33] = leerlauf_anfang;
-    t[34] = leerlauf_mitte;
-    t[35] = leerlauf_ende;
+void leerlauf_schritte(schritt_plan& t) {
+    schritt_plan::phase p(t, "leerlauf");
+    p.schritt(32, lampen_aus_schritt, "lampen_aus");
+    p.schritt(33, leerlauf_anfang, "leerlauf_anfang");
+    p.schritt(34, leerlauf_mitte, "leerlauf_mitte");
+    p.schritt(35, leerlauf_ende, "leerlauf_ende");
 }
 
 }  // namespace glimmo

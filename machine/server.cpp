@@ -225,11 +225,12 @@ clip_programm server_clip_programm(asset_id asset) {
     return {};
 }
 
-void server_schritte(schritt_tabelle& t) {
-    t[9] = laden_anfrage;
-    t[14] = status_text;
-    t[15] = laden_pruefen;
-    t[16] = status_text;
+void server_schritte(schritt_plan& t) {
+    schritt_plan::phase p(t, "server_laden");
+    p.schritt(9, laden_anfrage, "laden_anfrage");
+    p.schritt(14, status_text, "status_text");
+    p.schritt(15, laden_pruefen, "laden_pruefen");
+    p.schritt(16, status_text, "status_text");
 }
 
 }  // namespace glimmo

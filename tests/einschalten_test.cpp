@@ -74,7 +74,11 @@ TEST_P(einschalten_dauer, jeder_schritt_einmal_dann_32_und_33) {
     std::string erwartet;
     for (int n = 1; n <= 35; ++n) erwartet += "trace=" + std::to_string(n) + "\n";
     erwartet += "trace=33\n";  // the automatic start is off: the idle loop goes round
-    EXPECT_EQ(zeile(l, "tick 36"), erwartet);
+    // The step numbers alone: each trace line's owner and role dropped.
+    std::istringstream spur(zeile(l, "tick 36"));
+    std::string nummern;
+    for (std::string z; std::getline(spur, z);) nummern += z.substr(0, z.find(' ')) + "\n";
+    EXPECT_EQ(nummern, erwartet);
     EXPECT_EQ(a.eingetreten(), 36);
     if (GetParam()) {
         EXPECT_EQ(a.coins.lesen(), 250) << "the stored state was read";

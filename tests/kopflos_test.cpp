@@ -205,7 +205,14 @@ TEST(kopflos, trace_zeigt_jeden_betretenen_schritt) {
     kopflos_lauf l;
     const ergebnis e = lauf(l, "trace on\ntick 3\ntrace off\ntick 2\ntrace on\nuntil 8\nstep\n");
     EXPECT_EQ(e.code, 0) << e.fehler;
-    EXPECT_EQ(e.aus, "trace=1\ntrace=2\ntrace=3\ntrace=6\ntrace=7\ntrace=8\nstep=8\nentered=8\n");
+    EXPECT_EQ(e.aus,
+              "trace=1 einschalten grundstellung\n"
+              "trace=2 einschalten aufbau_gesicht\n"
+              "trace=3 einschalten aufbau_walzen\n"
+              "trace=6 einschalten aufbau_einstellungen\n"
+              "trace=7 - warteschritt\n"
+              "trace=8 - warteschritt\n"
+              "step=8\nentered=8\n");
     l.maschine().halte();
     EXPECT_EQ(zeile(l, "tick 2"), "") << "no step is entered while the sequence halts";
 }

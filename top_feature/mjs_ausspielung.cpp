@@ -8,6 +8,7 @@
 #include "machine/knoepfe.h"
 #include "kernel/pruefung.h"
 #include "machine/schritte.h"
+#include "ladders/sektion.h"
 #include "top_feature/phasenregeln.h"
 
 namespace glimmo {
@@ -70,11 +71,12 @@ constexpr mjs_stufe stufen[] = {
 constexpr int32_t automatik_ziele[] = {50, 60, 70, 80, 90, 100, 150};
 constexpr int32_t automatik_erste = 9;
 
-// The cycle sounds of the rungs 1 to 4: up half and down half.
-constexpr klang oben_klang[] = {klang::risiko_1a, klang::risiko_2a, klang::risiko_3a,
-                                klang::risiko_4a};
-constexpr klang unten_klang[] = {klang::risiko_1b, klang::risiko_2b, klang::risiko_3b,
-                                 klang::risiko_4b};
+// Where the ladder's polls go: won, lost, take.
+constexpr abfrage_ziele ziele{gewonnen, verloren, annahme};
+
+// The risk automatic acts from the third cycle; the counter stays when it risks.
+constexpr zaehler_regel zaehlung{.automatik_ab = 2,
+                                 .nach_automatik = zaehler_regel::kein_zaehlerstand};
 
 // The lamps that blink in the intro, and the arc with the 20 jumbo lamp.
 constexpr gesicht_feld logo_und_bogen[] = {
@@ -90,12 +92,13 @@ struct code_blink {
     int32_t von, bis;
     bool an_gerade;
     lampen_familie aus;
+    std::string_view rolle;
 };
 constexpr code_blink code_blinks[] = {
-    {680, 687, false, mjs_bogen},       // the drawn prize
-    {727, 735, false, bogen_und_a20j},  // the step won
-    {741, 747, false, bogen_und_a20j},  // the step fallen to
-    {752, 758, true, mjs_bogen},        // the prize taken
+    {680, 687, false, mjs_bogen, "ziehung_blink"},         // the drawn prize
+    {727, 735, false, bogen_und_a20j, "aufstieg_blink"},   // the step won
+    {741, 747, false, bogen_und_a20j, "abstieg_blink"},    // the step fallen to
+    {752, 758, true, mjs_bogen, "nahme_blink"},            // the prize taken
 };
 
 const mjs_stufe* stufe_von(double code) {
@@ -120,11 +123,7 @@ int32_t automatik_ziel(int32_t vorwahl) {
 // --- phases -----------------------------------------------------------------------------------
 
 // The poll: won, lost, take, each with its own request; the last one found decides.
-void risiko_abfrage(automat& a) {
-    if (a.risiko_gewonnen == 1) a.springe(gewonnen);
-    if (a.risiko_gewonnen == 2) a.springe(verloren);
-    if (a.risiko_nehmen == 1) a.springe(annahme);
-}
+void mjs_abfrage(automat& a) { risiko_abfrage(a, ziele); }
 
 // On by the code: its level step, the take for the top prize, the right jumbo
 // section for 20 jumbo games.
@@ -171,7 +170,7 @@ void mjs_lauflicht(automat& a) {
 void ausspielung_ziehung(automat& a) {
     a.toene().spiele(klang::ausspielung_stop);
     lampen(a, mjs_bogen, false);
-    const mjs_stufe& s = spitze::gezogene_zeile(stufen, spitze::preis_ziehen(a));
+    const mjs_stufe& s = spitze::gezogene_zeile(stufen, preis_ziehen(a));
     a.risiko_vorgabe = s.code;
     lampe(a, s.lampe, true);
 }
@@ -190,12 +189,8 @@ void blink_des_codes(automat& a) {
 }
 
 // 689: Stop and risk live, old results gone, then the risk game on the prize.
-void risiko_einstieg(automat& a) {
-    a.button_stop = 1;
-    a.button_risiko = 1;
-    a.risiko_gewonnen = 0;
-    a.risiko_nehmen = 0;
-    a.counter = 0;
+void mjs_einstieg(automat& a) {
+    risiko_einstieg(a);
     weiter_zum_code(a);
 }
 
@@ -206,20 +201,17 @@ void stufenschritt(automat& a) {
         if (t.stufenschritt == a.schritt()) s = &t;
     GLIMMO_PRUEFE(s != nullptr, "step %d is no level step", a.schritt());
     if (!s) return;
-    a.risiko_level = s->sprosse;
-    a.toene().spiele(oben_klang[s->sprosse - 1]);
+    zyklus_oben(a, s->sprosse);
     lampe(a, s->gewinnziel, true);
     lampe(a, s->verlustziel, false);
-    risiko_abfrage(a);
+    mjs_abfrage(a);
 }
 
 void zum_abstieg(automat& a) { a.springe(abstieg); }
 
 // 720: the down-half sound of the rung; the loss target lit, the win target dark.
 void abstieg_schritt(automat& a) {
-    const int32_t sprosse = ganzzahl(a.risiko_level);
-    if (sprosse >= 1 && sprosse <= std::ssize(unten_klang))
-        a.toene().spiele(unten_klang[static_cast<size_t>(sprosse - 1)]);
+    zyklus_unten(a);
     const mjs_stufe* s = stufe_von(a.risiko_vorgabe);
     if (!s || !s->gewinnziel) return;
     lampe(a, s->verlustziel, true);
@@ -229,18 +221,11 @@ void abstieg_schritt(automat& a) {
 // 723: a cycle counted; the risk automatic from the third cycle below the
 // target of the right preset; the take at the twelfth cycle, else a poll.
 void zaehler(automat& a) {
-    a.counter += 1;
-    a.riskieren = 0;
-    if (a.counter > 2 && a.risiko_automatik_mitte > 0 && a.risiko_manuell == 0) {
+    zyklus_zaehlen(a, zaehlung, a.risiko_automatik_mitte > 0 && a.risiko_manuell == 0, [&] {
         const mjs_stufe* s = stufe_von(a.risiko_vorgabe);
-        a.riskieren = s && s->spiele < automatik_ziel(a.risiko_automatik_rechts) ? 1 : 0;
-    }
-    if (a.riskieren == 1) auto_risiko(a);
-    if (a.counter > 11) {
-        a.springe(annahme);
-        return;
-    }
-    risiko_abfrage(a);
+        return s && s->spiele < automatik_ziel(a.risiko_automatik_rechts);
+    });
+    zyklus_weiter(a, ziele);
 }
 
 // 726: won, one step up.
@@ -266,15 +251,12 @@ void risiko_abstieg(automat& a) {
 
 // 751: the take: the prize becomes the mjs series to credit; the pots are emptied.
 void gewinn_annahme(automat& a) {
-    a.toene().ton_stopp();
-    a.toene().spiele(klang::win_nehmen);
+    nahme_ton(a);
     const mjs_stufe* s = stufe_von(a.risiko_vorgabe);
     a.sonderspiele_vorgabe = s ? s->spiele : 0;
     a.mjs_sonderspiele = 1;
     lampen(a, bogen_und_a20j, false);
-    a.pot_line_1 = 0;
-    a.pot_line_2 = 0;
-    a.pot_line_3 = 0;
+    pot_linien_leeren(a);
     lampen(a, blitzlampen, false);
     lampen(a, potlampen, false);
 }
@@ -285,62 +267,43 @@ void annahme_ende(automat& a) {
     lampen(a, mjs_bogen, false);
 }
 
-// 760: a pass of the payout loop, under the win light show.
-void auszahl_schleife(automat& a) {
-    a.lichtspiel_win = 1;
-    a.toene().spiele(klang::coinse);
-}
-
-// 762: one special game of the series credited, while any are left.
-void auszahl_einheit(automat& a) {
-    if (a.sonderspiele_vorgabe <= 0) return;
-    a.sonderspiele_vorgabe -= 1;
-    a.sonderspiele.aendern(1);
-    a.jumbo_sonderspiele = 1;
-    a.springe(auszahlung);
-}
-
-// 763: the count-up ends.
-void auszahl_schluss_schritt(automat& a) {
-    a.toene().ton_stopp();
-    a.toene().spiele(klang::win_nehmen);
-    a.lichtspiel_win = 0;
-    lampen(a, potlampen, false);
-}
+// 762: one special game of the series credited, while any are left; the
+// count-up's pass (760) and its end (763) are the jumbo sections' own.
+void auszahl_einheit(automat& a) { sonderspiele_zaehlen(a, auszahlung); }
 
 void zu_lampen_aus(automat& a) { a.springe(lampen_aus_schritt); }
 
 }  // namespace
 
-void mjs_ausspielung_schritte(schritt_tabelle& t) {
-    t[eintritt] = eintritt_schritt;
-    t[eintritt + 1] = festvolk_schritt;
-    for (int32_t n = eintritt + 2; n <= auftakt_bis; ++n) t[n] = ausspielung_auftakt;
-    t[auftakt_bis + 1] = musik_schritt;
-    for (int32_t n = licht_von; n <= licht_bis; ++n) t[n] = mjs_lauflicht;
-    t[ziehung] = ausspielung_ziehung;
-    for (const code_blink& b : code_blinks)
-        for (int32_t n = b.von; n <= b.bis; ++n) t[n] = blink_des_codes;
-    t[einstieg] = risiko_einstieg;
+void mjs_ausspielung_schritte(schritt_plan& t) {
+    schritt_plan::phase p(t, "mjs_ausspielung");
+    p.schritt(eintritt, eintritt_schritt, "eintritt");
+    p.schritt(eintritt + 1, festvolk_schritt, "festvolk");
+    p.schritte(eintritt + 2, auftakt_bis, ausspielung_auftakt, "ausspielung_auftakt");
+    p.schritt(auftakt_bis + 1, musik_schritt, "musik");
+    p.schritte(licht_von, licht_bis, mjs_lauflicht, "mjs_lauflicht");
+    p.schritt(ziehung, ausspielung_ziehung, "ausspielung_ziehung");
+    for (const code_blink& b : code_blinks) p.schritte(b.von, b.bis, blink_des_codes, b.rolle);
+    p.schritt(einstieg, mjs_einstieg, "risiko_einstieg");
     for (const mjs_stufe& s : stufen) {
         if (s.stufenschritt == 0) continue;
-        t[s.stufenschritt] = stufenschritt;
-        for (int32_t n = s.stufenschritt + 1; n <= s.stufenschritt + 3; ++n) t[n] = risiko_abfrage;
-        t[s.stufenschritt + 4] = zum_abstieg;
+        p.schritt(s.stufenschritt, stufenschritt, "risiko_zyklus.stufe", s.sprosse);
+        p.schritte(s.stufenschritt + 1, s.stufenschritt + 3, mjs_abfrage, "risiko_zyklus.abfrage");
+        p.schritt(s.stufenschritt + 4, zum_abstieg, "risiko_zyklus.zum_ab");
     }
-    t[abstieg] = abstieg_schritt;
-    t[zaehler_schritt] = zaehler;
-    t[rueckkehr] = weiter_zum_code;
-    t[gewonnen] = risiko_aufstieg;
-    t[gewonnen_weiter] = weiter_zum_code;
-    t[verloren] = risiko_abstieg;
-    t[verloren_weiter] = weiter_zum_code;
-    t[annahme] = gewinn_annahme;
-    t[annahme_schluss] = annahme_ende;
-    t[auszahlung] = auszahl_schleife;
-    t[auszahl_pruefung] = auszahl_einheit;
-    t[auszahl_ende] = auszahl_schluss_schritt;
-    t[auszahl_schluss] = zu_lampen_aus;
+    p.schritt(abstieg, abstieg_schritt, "risiko_zyklus.ab");
+    p.schritt(zaehler_schritt, zaehler, "risiko_zyklus.zaehler");
+    p.schritt(rueckkehr, weiter_zum_code, "risiko_zyklus.rueck");
+    p.schritt(gewonnen, risiko_aufstieg, "risiko_aufstieg");
+    p.schritt(gewonnen_weiter, weiter_zum_code, "risiko_aufstieg.ende");
+    p.schritt(verloren, risiko_abstieg, "risiko_abstieg");
+    p.schritt(verloren_weiter, weiter_zum_code, "risiko_abstieg.ende");
+    p.schritt(annahme, gewinn_annahme, "gewinn_annahme");
+    p.schritt(annahme_schluss, annahme_ende, "gewinn_annahme.ende");
+    p.schritt(auszahlung, sonderspiele_ton, "auszahl_schleife.zahlung_ton");
+    p.schritt(auszahl_pruefung, auszahl_einheit, "auszahl_schleife.zahlung_schleife");
+    p.schritt(auszahl_ende, sonderspiele_schluss, "auszahl_schleife.zahlung_schluss");
+    p.schritt(auszahl_schluss, zu_lampen_aus, "lampen_aus");
 }
 
 }  // namespace glimmo

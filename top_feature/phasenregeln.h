@@ -1,6 +1,6 @@
-// Rules shared by the glimmo feature and the start-button draw: the prize draw
-// over a table of thresholds, a light that lights one lamp of a family, and the
-// parity of a blink step.
+// Rules shared by the glimmo feature and the start-button draw: the row a draw
+// picks from a table of thresholds, a light that lights one lamp of a family,
+// and the parity of a blink step.
 #pragma once
 
 #include <cstddef>
@@ -8,25 +8,16 @@
 
 #include "machine/automat.h"
 #include "machine/gesicht.h"
-#include "kernel/zahl.h"
+#include "machine/schritte.h"
 
 namespace glimmo::spitze {
 
-// The prize draw: a uniform number times 100, rounded halves up, plus 1 (1 to
-// 101, the ends at half weight); it is kept in `zufall`.
-inline int32_t preis_ziehen(automat& a) {
-    a.zufall = runden(a.geraete().zufall.naechste() * 100) + 1;
-    return a.zufall;
-}
-
-// The row of the last threshold that the number exceeds; the rows stand in
-// ascending order of their `ueber`, the first one at 0.
+// The row of the last threshold `ueber` that the number exceeds, the first row
+// when it exceeds none.
 template <class Zeile, size_t N>
 constexpr const Zeile& gezogene_zeile(const Zeile (&tabelle)[N], int32_t zahl) {
-    const Zeile* z = &tabelle[0];
-    for (const Zeile& t : tabelle)
-        if (zahl > t.ueber) z = &t;
-    return *z;
+    const int32_t i = letzte_ueberschrittene(tabelle, zahl, [](const Zeile& z) { return z.ueber; });
+    return tabelle[i < 0 ? 0 : static_cast<size_t>(i)];
 }
 
 // The lamp at `index` of the family on, every other lamp of the family off.

@@ -124,7 +124,7 @@ void ausspielung_ziehung(automat& a) {
     a.toene().spiele(klang::ausspielung_stop);
     lampen(a, startknopf_preislampen, false);
     lampen(a, rote_panels, true);
-    const preis& p = spitze::gezogene_zeile(preise, spitze::preis_ziehen(a));
+    const preis& p = spitze::gezogene_zeile(preise, preis_ziehen(a));
     a.risiko_vorgabe = p.code;
     lampe(a, p.lampe, true);
 }
@@ -175,16 +175,17 @@ constexpr frame_aktion blinker_programm[] = {{1, blinker_1}, {2, blinker_2}, {4,
 
 }  // namespace
 
-void startknopf_ausspielung_schritte(schritt_tabelle& t) {
-    t[eintritt] = eintritt_schritt;
-    t[auftakt] = auftakt_schritt;
-    for (int32_t n = auftakt + 1; n <= auftakt_bis; ++n) t[n] = ausspielung_auftakt;
-    t[licht_auf] = licht_auf_schritt;
-    for (int32_t n = licht_von; n <= licht_bis; ++n) t[n] = startknopf_lauflicht;
-    t[licht_aus] = licht_aus_schritt;
-    t[ziehung] = ausspielung_ziehung;
-    for (int32_t n = ziehung + 1; n <= ziehung_blink_bis; ++n) t[n] = ziehung_blink;
-    t[weichen_schritt] = weiche;
+void startknopf_ausspielung_schritte(schritt_plan& t) {
+    schritt_plan::phase p(t, "startknopf_ausspielung");
+    p.schritt(eintritt, eintritt_schritt, "eintritt");
+    p.schritt(auftakt, auftakt_schritt, "ausspielung_auftakt");
+    p.schritte(auftakt + 1, auftakt_bis, ausspielung_auftakt, "ausspielung_auftakt");
+    p.schritt(licht_auf, licht_auf_schritt, "licht_auf");
+    p.schritte(licht_von, licht_bis, startknopf_lauflicht, "startknopf_lauflicht");
+    p.schritt(licht_aus, licht_aus_schritt, "licht_aus");
+    p.schritt(ziehung, ausspielung_ziehung, "ausspielung_ziehung");
+    p.schritte(ziehung + 1, ziehung_blink_bis, ziehung_blink, "ziehung_blink");
+    p.schritt(weichen_schritt, weiche, "weiche");
 }
 
 clip_programm knopf_start_blinken_clip_programm(asset_id asset) {
