@@ -178,7 +178,7 @@ constexpr befehl_hilfe befehle[] = {
     {"frame NAME...", "a clip's current frame"},
     {"sounds", "the sound events since the last call: play=, loop=, stop=all, master="},
     {"store", "every key of the local store as key=value"},
-    {"trace on|off", "while on, trace=N for every step N entered"},
+    {"trace on|off", "while on, trace=N OWNER ROLE for every step N entered (as --steps names it)"},
 };
 
 // Names joined by commas, in lines of at most 80 letters, each indented by two.

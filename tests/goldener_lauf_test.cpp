@@ -27,8 +27,10 @@ constexpr uint32_t druck_saat = 4711;        // when which button is pressed
 constexpr int32_t takte = 6000;              // ticks from the idle loop on
 constexpr int64_t takt_us = 1'000'000 / 30;  // the clock per tick, as the hosts run it
 
-// The hash of the run as the machine plays it now, the same in every edition.
-constexpr uint64_t golden = 0xc2cc6e969314a80b;
+// The hash of the run as the machine plays it now. The editions reach the idle
+// loop on different ticks, so the idle preset display, which acts once in every
+// idle pass, meets the run's presses at another point of its loop.
+constexpr uint64_t golden = GLIMMO_IO == 2 ? 0xc2cc6e969314a80b : 0xf918589904fff8c9;
 
 // Set to regenerate: the test prints the new hash instead of failing.
 constexpr const char* neu_variable = "GLIMMO_GOLDEN_NEU";

@@ -383,11 +383,11 @@ TEST_P(kopflos_halt, until_endet_mit_dem_halt) {
 INSTANTIATE_TEST_SUITE_P(kopflos, kopflos_halt, ::testing::ValuesIn(halt_faelle),
                          [](const auto& info) { return std::string(info.param.name); });
 
+#if GLIMMO_IO == 2
 // The settings window's exit ends the run at once, as the game host closes:
 // no later line runs and the idle loop's next pass does not write the store.
 // Closing the window instead lets that pass write it.
 TEST(kopflos, exit_im_einstellungsfenster_beendet_den_lauf) {
-    if (edition != 2) GTEST_SKIP() << "a web edition keeps no local store";
     for (const bool beenden : {true, false}) {
         SCOPED_TRACE(beenden ? "exit" : "close");
         const std::string pfad = ::testing::TempDir() + "glimmo_kopflos_quit_" +
@@ -413,6 +413,7 @@ TEST(kopflos, exit_im_einstellungsfenster_beendet_den_lauf) {
         std::remove(pfad.c_str());
     }
 }
+#endif  // GLIMMO_IO == 2
 
 // --- the real program ----------------------------------------------------------------
 

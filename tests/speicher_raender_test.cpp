@@ -410,9 +410,9 @@ TEST_F(speicher_rand, crlf_und_bom_lesen_sich_wie_die_schlichte_datei) {
     EXPECT_TRUE(speicher_datei::aus_text("x\n" + mit_bom("vol=5\n")).empty());
 }
 
+#if GLIMMO_IO == 2
 // The machine starts from such a file as from the plain one.
 TEST_F(speicher_rand, die_maschine_liest_eine_datei_mit_bom_und_crlf) {
-    if (edition != 2) GTEST_SKIP() << "the local store belongs to the local-store edition";
     schreibe_datei(pfad, "\xEF\xBB\xBF" "coins=31785\r\nspiele=12\r\nvol=55\r\nsonderspiele=31420\r\n");
     kopflos_lauf l({}, pfad);
     std::istringstream ein("until 33\nprint coins spiele vol sonderspiele\n");
@@ -420,12 +420,13 @@ TEST_F(speicher_rand, die_maschine_liest_eine_datei_mit_bom_und_crlf) {
     EXPECT_EQ(l.fuehre_aus(ein, aus, fehler), 0) << fehler.str();
     EXPECT_EQ(aus.str(), "coins=370\nspiele=12\nvol=55\nsonderspiele=5\n");
 }
+#endif  // GLIMMO_IO == 2
 
+#if GLIMMO_IO == 2
 // A credit and a depot with a fraction leave through the store with the places
 // they came with: the stakes carry the held credit below 32768 (the mask plus
 // 13.53), where the plain sum would be written as 32755.010000000002.
 TEST_F(speicher_rand, brueche_kommen_aus_dem_speicher_zurueck_wie_sie_kamen) {
-    if (edition != 2) GTEST_SKIP() << "the local store belongs to the local-store edition";
     auto lauf = [&](const std::string& skript) {
         kopflos_lauf l({}, pfad);
         std::istringstream ein(skript);
@@ -448,6 +449,7 @@ TEST_F(speicher_rand, brueche_kommen_aus_dem_speicher_zurueck_wie_sie_kamen) {
     EXPECT_TRUE(danach.ends_with("depot=0.3\n")) << danach;
     EXPECT_EQ(lauf("until 33\nprint coins depot\n"), danach) << "read back as written";
 }
+#endif  // GLIMMO_IO == 2
 
 }  // namespace
 }  // namespace glimmo

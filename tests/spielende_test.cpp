@@ -138,9 +138,10 @@ TEST_F(spielende, knoepfe_im_auslauf_stellen_vor_und_halten_nichts_an) {
     EXPECT_EQ(a.risikoleiter_abstoppen, 0) << "no risk decision ran";
     EXPECT_EQ(a.risiko_manuell, 0);
     EXPECT_EQ(a.risiko_nehmen, 0);
+    ASSERT_TRUE(bis(105));
+    EXPECT_EQ(anzahl_an(leiterlampen), 0u) << "every rung dark before the idle loop's preset display";
     ASSERT_TRUE(bis(33));
     EXPECT_EQ(weg, mit_auslauf) << "the test is made once, at step 87";
-    EXPECT_EQ(anzahl_an(leiterlampen), 0u);
 }
 
 }  // namespace
