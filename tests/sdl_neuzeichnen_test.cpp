@@ -154,5 +154,58 @@ TEST_F(Neuzeichnen, TeilbildGleichtDemGanzenBild) {
     EXPECT_GT(teile.teilbilder(), teile.ganze_bilder()) << "most changes redraw a part";
 }
 
+// The looks are painted when first drawn: the face comes out pixel for pixel as
+// from a store painted whole up front, from the first frame through play and the
+// settings window opening, and the first frame paints only what it shows.
+TEST_F(Neuzeichnen, ErstBeimZeichnenGemaltGleichtDemVorabGemalten) {
+    bildvorrat faul(r, "", text), vorab(r, "", text);
+    ASSERT_TRUE(vorab.vollstaendig());
+    EXPECT_EQ(faul.gemalt(), 0u) << "nothing painted before it is drawn";
+    zeichner z_faul(r, faul, text), z_vorab(r, vorab, text);
+    kopflos::geraete g;
+    g.zufall.saat(9);
+    automat a(g.plattform_());
+    auto gleich = [&](const char* wann) {
+        ASSERT_TRUE(z_vorab.zeichne(a.bilder(), false));
+        const std::vector<uint32_t> soll = foto(z_vorab), ist = foto(z_faul);
+        ASSERT_FALSE(soll.empty());
+        EXPECT_TRUE(ist == soll) << wann << ", step " << a.schritt();
+    };
+    ASSERT_TRUE(z_faul.zeichne(a.bilder(), false));
+    gleich("first frame");
+    EXPECT_GT(faul.gemalt(), 0u);
+    EXPECT_LT(faul.gemalt(), vorab.gemalt()) << "the first frame paints only what it shows";
+    auto spiele = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            takte(a, 1);
+            z_faul.zeichne_falls_geaendert(a.bilder(), false);
+        }
+    };
+    spiele(60);
+    a.windows_einstellungen = 1;
+    for (int i = 0; i < 8; ++i) {
+        spiele(1);
+        gleich("the settings window opening");
+    }
+    a.windows_einstellungen = 0;
+    spiele(40);
+    a.start_automatik = 1;
+    for (int i = 0; i < 6; ++i) {
+        spiele(173);
+        gleich("in play");
+    }
+    // Painted in any order, two frames of a look share one texture exactly when they show alike.
+    for (size_t i = bild_anzahl; i-- > 0;) {
+        const auto id = static_cast<asset_id>(i);
+        const aussehen look = aussehen_fuer(bild_info(id).name);
+        const int32_t n = faul.frames(id);
+        for (int32_t f = n; f >= 1; --f)
+            for (int32_t e = 1; e < f; ++e)
+                ASSERT_EQ(faul.frame(id, f).textur == faul.frame(id, e).textur,
+                          frame_von(look, f, n) == frame_von(look, e, n))
+                    << bild_info(id).name << " frames " << e << " and " << f;
+    }
+}
+
 }  // namespace
 }  // namespace glimmo::sdl
