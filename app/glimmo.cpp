@@ -215,6 +215,7 @@ int main(int argc, char** argv) {
     int ende = 0;
     {
         auto s = std::make_unique<spiel>(o, r, fenster);
+        s->ton.am_ende_offen_lassen();  // the end of the process closes it without a wait
         if (!s->maler.bereit()) {
             std::fprintf(stderr, "glimmo: no face texture: %s\n", SDL_GetError());
             ende = 1;
@@ -227,6 +228,7 @@ int main(int argc, char** argv) {
     SDL_DestroyRenderer(r);
     SDL_DestroyWindow(fenster);
     IMG_Quit();
-    SDL_Quit();
+    // Not SDL_Quit(): it would close the audio device left open above, and wait for it.
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return ende;
 }
