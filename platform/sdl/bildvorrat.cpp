@@ -59,6 +59,19 @@ bild_textur bildvorrat::textur_aus(const leinwand& l) const {
     return t;
 }
 
+SDL_Texture* bildvorrat::leer_textur() const {
+    if (!leer_) {
+        const uint32_t klar = 0;
+        leer_ = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+        if (leer_) {
+            SDL_UpdateTexture(leer_, nullptr, &klar, 4);
+            SDL_SetTextureBlendMode(leer_, SDL_BLENDMODE_BLEND);
+            eigene_.push_back(leer_);
+        }
+    }
+    return leer_;
+}
+
 void bildvorrat::male_standard(asset_id asset, int32_t k) const {
     const aussehen a = aussehen_fuer(bild_info(asset).name);
     const int32_t n = anzahl_[asset];
@@ -68,8 +81,13 @@ void bildvorrat::male_standard(asset_id asset, int32_t k) const {
     int32_t gleich = 0;  // equal frames share one texture
     while (gleich < n && !(fertig_[erster + static_cast<size_t>(gleich)] && frame_von(a, gleich + 1, n) == fb))
         ++gleich;
-    if (gleich < n) t = frames_[erster + static_cast<size_t>(gleich)];
-    else t = textur_aus(male(a, fb, schrift_));
+    if (gleich < n) {
+        t = frames_[erster + static_cast<size_t>(gleich)];
+    } else if (zeigt_nichts(a, fb)) {
+        t = {leer_textur(), a.breite, a.hoehe, {}};  // nothing to see: no picture of its size
+    } else {
+        t = textur_aus(male(a, fb, schrift_));
+    }
     frames_[erster + static_cast<size_t>(k)] = t;
     fertig_[erster + static_cast<size_t>(k)] = 1;
 }

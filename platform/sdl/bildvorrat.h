@@ -60,6 +60,8 @@ private:
     // of an equal frame painted before.
     void male_standard(asset_id asset, int32_t k) const;
     bild_textur textur_aus(const leinwand& l) const;
+    // One clear pixel, shared by every frame that shows nothing.
+    SDL_Texture* leer_textur() const;
 
     SDL_Renderer* r_;
     schrift& schrift_;
@@ -68,6 +70,7 @@ private:
     mutable std::vector<bild_textur> frames_;    // may share a texture between equal frames
     mutable std::vector<uint8_t> fertig_;        // per entry of frames_: painted or loaded
     mutable std::vector<SDL_Texture*> eigene_;   // every texture made, to free
+    mutable SDL_Texture* leer_ = nullptr;
     size_t aus_dateien_ = 0;
 };
 
