@@ -111,6 +111,15 @@ struct spiel {
         while (http.abholen(antwort)) maschine.http_fertig(antwort);
     }
 
+    // Whether a web request is under way (the exchange then wants pumping often).
+    bool netz_laeuft() const {
+#ifdef GLIMMO_HTTP_CURL
+        return http.offen() > 0;
+#else
+        return !http.offen.empty() || !http.fertig.empty();
+#endif
+    }
+
     // A pointer event at window point (x, y).
     void zeiger(uint32_t art, float x, float y) {
         int b = 0, h = 0;
@@ -160,7 +169,8 @@ bool ereignisse(spiel& s) {
 }
 
 // Plays on the real clock until the window closes or the machine quits; draws
-// after the ticks of a pass only when the face has changed.
+// after the ticks of a pass only when the face has changed, and shows only what
+// was drawn.
 void spiele(spiel& s) {
     sdl::taktgeber uhr(SDL_GetTicks64());
     while (ereignisse(s) && !s.host.beendet()) {
@@ -170,7 +180,11 @@ void spiele(spiel& s) {
         s.netz_pumpen();
         // Only what changed on the face is drawn, so an idle machine costs next to nothing.
         if (n > 0 && s.maler.zeichne_falls_geaendert(s.maschine.bilder(), s.host.fuellen())) s.maler.zeige();
-        SDL_Delay(std::min<uint32_t>(uhr.warte_ms(SDL_GetTicks64()), 10));
+        // Asleep until the next tick: between ticks nothing changes on the face, and
+        // events wait in SDL's queue for the next pass (clicks act on the next tick in
+        // any case). While a web request runs, the exchange is pumped every 10 ms.
+        const uint32_t warten = uhr.warte_ms(SDL_GetTicks64());
+        SDL_Delay(s.netz_laeuft() ? std::min<uint32_t>(warten, 10) : warten);
     }
 }
 

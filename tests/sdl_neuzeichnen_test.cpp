@@ -154,6 +154,37 @@ TEST_F(Neuzeichnen, TeilbildGleichtDemGanzenBild) {
     EXPECT_GT(teile.teilbilder(), teile.ganze_bilder()) << "most changes redraw a part";
 }
 
+// A face seen before goes into the window from the window-sized picture kept of
+// it: the window's pixels are those of the face scaled again, in both scalings
+// and at a size that does not divide the face's.
+TEST_F(Neuzeichnen, GemerktesFensterbildGleichtDemNeuSkalierten) {
+    SDL_SetWindowSize(fenster, 413, 733);
+    bildvorrat vorrat(r, "", text);
+    zeichner wirt(r, vorrat, text), direkt(r, vorrat, text);
+    kopflos::geraete g;
+    automat a(g.plattform_());
+    takte(a, 60);
+    auto fensterpixel = [&] {
+        int b = 0, h = 0;
+        SDL_GetRendererOutputSize(r, &b, &h);
+        std::vector<uint32_t> px(static_cast<size_t>(b) * static_cast<size_t>(h));
+        EXPECT_EQ(SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), b * 4), 0) << SDL_GetError();
+        return px;
+    };
+    for (const bool fuellen : {false, true}) {
+        int verglichen = 0;
+        for (int i = 0; i < 60; ++i) {
+            takte(a, 1);
+            if (!wirt.zeichne_falls_geaendert(a.bilder(), fuellen)) continue;
+            const std::vector<uint32_t> ist = fensterpixel();
+            ASSERT_TRUE(direkt.zeichne(a.bilder(), fuellen));
+            EXPECT_TRUE(fensterpixel() == ist) << "tick " << i << (fuellen ? ", fill" : ", fit");
+            ++verglichen;
+        }
+        EXPECT_GT(verglichen, 6) << "the automatic-start button blinks";
+    }
+}
+
 // The looks are painted when first drawn: the face comes out pixel for pixel as
 // from a store painted whole up front, from the first frame through play and the
 // settings window opening, and the first frame paints only what it shows.

@@ -20,6 +20,7 @@ constexpr int kanaele_mehr = 16;    // added whenever every channel is busy
 void verstaerke(int16_t* proben, size_t anzahl, float pegel) {
     if (pegel == 1.0f) return;
     for (size_t i = 0; i < anzahl; ++i) {
+        if (proben[i] == 0) continue;  // silence stays silence: an idle device costs little
         const float v = static_cast<float>(proben[i]) * pegel;
         proben[i] = static_cast<int16_t>(std::lround(std::clamp(v, -32768.0f, 32767.0f)));
     }

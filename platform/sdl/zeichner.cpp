@@ -30,6 +30,8 @@ zeichner::zeichner(SDL_Renderer* r, const bildvorrat& bilder, schrift& s)
 
 zeichner::~zeichner() {
     if (gesicht_) SDL_DestroyTexture(gesicht_);
+    for (fensterbild& f : fensterbilder_)
+        if (f.textur) SDL_DestroyTexture(f.textur);
 }
 
 bool zeichner::zug::operator==(const zug& z) const {
@@ -148,6 +150,39 @@ bool zeichner::ins_fenster(bool fuellen) {
            SDL_RenderCopyF(r_, gesicht_, nullptr, &ziel) == 0;
 }
 
+bool zeichner::ins_fenster_gemerkt(bool fuellen) {
+    int breite = 0, hoehe = 0;
+    SDL_GetRendererOutputSize(r_, &breite, &hoehe);
+    fensterbild* frei = &fensterbilder_[0];
+    for (fensterbild& f : fensterbilder_) {
+        if (f.textur && f.b == breite && f.h == hoehe && f.fuellen == fuellen && f.liste == jetzt_) {
+            f.benutzt = ++fensteruhr_;
+            fenster_b_ = breite;
+            fenster_h_ = hoehe;
+            fuellen_ = fuellen;
+            return SDL_RenderCopy(r_, f.textur, nullptr, nullptr) == 0;
+        }
+        if (f.benutzt < frei->benutzt) frei = &f;
+    }
+    if (frei->textur && (frei->b != breite || frei->h != hoehe)) {
+        SDL_DestroyTexture(frei->textur);
+        frei->textur = nullptr;
+    }
+    if (!frei->textur) {
+        frei->textur = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, breite, hoehe);
+        if (!frei->textur) return ins_fenster(fuellen);
+        SDL_SetTextureBlendMode(frei->textur, SDL_BLENDMODE_NONE);
+        frei->b = breite;
+        frei->h = hoehe;
+    }
+    frei->benutzt = ++fensteruhr_;
+    frei->fuellen = fuellen;
+    frei->liste = jetzt_;
+    const bool ok = SDL_SetRenderTarget(r_, frei->textur) == 0 && ins_fenster(fuellen);
+    if (!ok) frei->liste.clear();  // holds no face
+    return SDL_SetRenderTarget(r_, nullptr) == 0 && SDL_RenderCopy(r_, frei->textur, nullptr, nullptr) == 0 && ok;
+}
+
 bool zeichner::zeichne(const szene& s, bool fuellen) {
     sammle(s);
     const bool ok = male(nullptr) && ins_fenster(fuellen);
@@ -174,7 +209,7 @@ bool zeichner::zeichne_falls_geaendert(const szene& s, bool fuellen) {
         jetzt_.swap(zuletzt_);  // the same pictures, perhaps changed in what cannot be seen
         return false;
     }
-    gezeichnet_ = male(&flaeche) && ins_fenster(fuellen);
+    gezeichnet_ = male(&flaeche) && ins_fenster_gemerkt(fuellen);
     jetzt_.swap(zuletzt_);
     ++teile_;
     return true;
