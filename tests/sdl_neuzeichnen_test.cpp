@@ -155,33 +155,59 @@ TEST_F(Neuzeichnen, TeilbildGleichtDemGanzenBild) {
 }
 
 // A face seen before goes into the window from the window-sized picture kept of
-// it: the window's pixels are those of the face scaled again, in both scalings
-// and at a size that does not divide the face's.
+// it, and only where it differs from the last: the window's pixels are those of
+// the face scaled again, in both scalings, smaller and larger than the face and
+// at sizes that do not divide it.
 TEST_F(Neuzeichnen, GemerktesFensterbildGleichtDemNeuSkalierten) {
-    SDL_SetWindowSize(fenster, 413, 733);
-    bildvorrat vorrat(r, "", text);
-    zeichner wirt(r, vorrat, text), direkt(r, vorrat, text);
-    kopflos::geraete g;
-    automat a(g.plattform_());
-    takte(a, 60);
-    auto fensterpixel = [&] {
-        int b = 0, h = 0;
-        SDL_GetRendererOutputSize(r, &b, &h);
-        std::vector<uint32_t> px(static_cast<size_t>(b) * static_cast<size_t>(h));
-        EXPECT_EQ(SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), b * 4), 0) << SDL_GetError();
-        return px;
+    struct groesse {
+        int b, h;
     };
-    for (const bool fuellen : {false, true}) {
-        int verglichen = 0;
-        for (int i = 0; i < 60; ++i) {
-            takte(a, 1);
-            if (!wirt.zeichne_falls_geaendert(a.bilder(), fuellen)) continue;
-            const std::vector<uint32_t> ist = fensterpixel();
-            ASSERT_TRUE(direkt.zeichne(a.bilder(), fuellen));
-            EXPECT_TRUE(fensterpixel() == ist) << "tick " << i << (fuellen ? ", fill" : ", fit");
-            ++verglichen;
+    for (const groesse& fenstergroesse : {groesse{413, 733}, groesse{1013, 1601}}) {
+        SDL_SetWindowSize(fenster, fenstergroesse.b, fenstergroesse.h);
+        bildvorrat vorrat(r, "", text);
+        zeichner wirt(r, vorrat, text), direkt(r, vorrat, text);
+        kopflos::geraete g;
+        automat a(g.plattform_());
+        gelaufen = 0;
+        takte(a, 60);
+        auto fensterpixel = [&] {
+            int b = 0, h = 0;
+            SDL_GetRendererOutputSize(r, &b, &h);
+            EXPECT_EQ(b, fenstergroesse.b);
+            std::vector<uint32_t> px(static_cast<size_t>(b) * static_cast<size_t>(h));
+            EXPECT_EQ(SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), b * 4), 0)
+                << SDL_GetError();
+            return px;
+        };
+        for (const bool fuellen : {false, true}) {
+            int verglichen = 0;
+            for (int i = 0; i < 60; ++i) {
+                takte(a, 1);
+                if (!wirt.zeichne_falls_geaendert(a.bilder(), fuellen)) continue;
+                const std::vector<uint32_t> ist = fensterpixel();
+                ASSERT_TRUE(direkt.zeichne(a.bilder(), fuellen));
+                EXPECT_TRUE(fensterpixel() == ist) << fenstergroesse.b << " x " << fenstergroesse.h << ", tick "
+                                                   << i << (fuellen ? ", fill" : ", fit");
+                ++verglichen;
+            }
+            EXPECT_GT(verglichen, 6) << "the automatic-start button blinks";
         }
-        EXPECT_GT(verglichen, 6) << "the automatic-start button blinks";
+        // An opaque plate, to its very edges, shown and hidden at places between pixels.
+        szene platte;
+        const bild_nr nr = platte.erzeuge(bild_id("bg_black"));
+        wirt.vergiss();
+        for (const punkt ort : {punkt{100.3f, 200.7f}, punkt{401.5f, 977.25f}, punkt{0, 0}, punkt{408, 980}}) {
+            platte.platziere(nr, ort.x, ort.y);
+            for (const bool da : {true, false, true, false}) {
+                platte.zeige(nr, da);
+                wirt.zeichne_falls_geaendert(platte, false);
+                const std::vector<uint32_t> ist = fensterpixel();
+                ASSERT_TRUE(direkt.zeichne(platte, false));
+                EXPECT_TRUE(fensterpixel() == ist) << fenstergroesse.b << " x " << fenstergroesse.h << ", plate at "
+                                                   << ort.x << ", " << ort.y << (da ? " shown" : " hidden");
+            }
+        }
+        EXPECT_GT(wirt.teilbilder(), 0);
     }
 }
 

@@ -65,8 +65,13 @@ private:
     bool ins_fenster(bool fuellen);
     // The same through a window-sized picture kept for the last faces: a face seen
     // again (a lamp blinking back) is copied as it was, pixel for pixel, without
-    // scaling it again.
-    bool ins_fenster_gemerkt(bool fuellen);
+    // scaling it again. The window holds the face last shown, which differs from
+    // this one only in `flaeche` (face pixels): only the window pixels that area
+    // reaches are copied.
+    bool ins_fenster_gemerkt(bool fuellen, const SDL_Rect& flaeche);
+    // The window pixels a face area reaches when scaled into the window; the whole
+    // window where the window's pixels do not last from one showing to the next.
+    SDL_Rect im_fenster(const SDL_Rect& flaeche, int breite, int hoehe, bool fuellen) const;
 
     // The window as it looked with a face: its pixels and what the face held.
     struct fensterbild {
@@ -90,6 +95,7 @@ private:
     int64_t ganze_ = 0, teile_ = 0;
     std::array<fensterbild, 2> fensterbilder_;
     uint64_t fensteruhr_ = 0;
+    bool fenster_bleibt_ = false;  // the software renderer keeps the window's pixels
 };
 
 }  // namespace glimmo::sdl
