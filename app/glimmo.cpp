@@ -189,6 +189,15 @@ struct spiel {
         while (http.abholen(antwort)) maschine.http_fertig(antwort);
     }
 
+    // Whether a web request is under way (the exchange then wants pumping often).
+    bool netz_laeuft() const {
+#ifdef GLIMMO_HTTP_CURL
+        return http.offen() > 0;
+#else
+        return !http.offen.empty() || !http.fertig.empty();
+#endif
+    }
+
     // A pointer event at window point (x, y).
     void zeiger(uint32_t art, float x, float y) {
         int b = 0, h = 0;
@@ -239,7 +248,8 @@ bool ereignisse(spiel& s) {
 }
 
 // Plays on the real clock until the window closes or the machine quits; draws
-// after the ticks of a pass only when the face has changed.
+// after the ticks of a pass only when the face has changed, and shows only what
+// was drawn.
 void spiele(spiel& s) {
     sdl::taktgeber uhr(SDL_GetTicks64());
     while (ereignisse(s) && !s.host.beendet()) {
@@ -255,7 +265,11 @@ void spiele(spiel& s) {
             s.hinweis.zeichne();
             s.maler.zeige();
         }
-        SDL_Delay(std::min<uint32_t>(uhr.warte_ms(SDL_GetTicks64()), 10));
+        // Asleep until the next tick: between ticks nothing changes on the face, and
+        // events wait in SDL's queue for the next pass (clicks act on the next tick in
+        // any case). While a web request runs, the exchange is pumped every 10 ms.
+        const uint32_t warten = uhr.warte_ms(SDL_GetTicks64());
+        SDL_Delay(s.netz_laeuft() ? std::min<uint32_t>(warten, 10) : warten);
     }
 }
 
@@ -313,6 +327,7 @@ int main(int argc, char** argv) {
     int ende = 0;
     {
         auto s = std::make_unique<spiel>(o, r, fenster);
+        s->ton.am_ende_offen_lassen();  // the end of the process closes it without a wait
         if (!s->maler.bereit()) {
             std::fprintf(stderr, "glimmo: no face texture: %s\n", SDL_GetError());
             ende = 1;
@@ -325,6 +340,7 @@ int main(int argc, char** argv) {
     SDL_DestroyRenderer(r);
     SDL_DestroyWindow(fenster);
     IMG_Quit();
-    SDL_Quit();
+    // Not SDL_Quit(): it would close the audio device left open above, and wait for it.
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return ende;
 }

@@ -1,5 +1,8 @@
 // Child processes for the game host's figures: started with the environment of
 // the benchmark, waited for with their resource use, their processor time read.
+// A child's peak memory is its own: read from the kernel's record of its memory
+// (VmHWM) as it exits, not from wait4's figure, which for a child started from
+// this large process counts this process's memory too.
 #pragma once
 
 #include <string>
@@ -12,10 +15,11 @@ namespace glimmo::bench {
 // What a finished child used.
 struct prozess_ende {
     bool ok = false;        // exited with 0
-    double maxrss_mb = 0;   // its peak resident memory
+    double maxrss_mb = 0;   // its own peak resident memory
 };
 
-// Starts `programm` with `argumente`; -1 when it cannot start.
+// Starts `programm` with `argumente`, held so that its exit can be seen before
+// its memory is gone; -1 when it cannot start.
 pid_t starte(const std::string& programm, const std::vector<std::string>& argumente);
 // Waits for the child to end.
 prozess_ende warte(pid_t kind);

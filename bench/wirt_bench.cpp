@@ -167,13 +167,14 @@ void BM_start_leeres_fenster(benchmark::State& state) {
 }
 BENCHMARK(BM_start_leeres_fenster)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// glimmo: start, every look painted, the machine made, first frame shown, end.
+// glimmo: start, the machine made, the looks of the first frame painted, the
+// frame shown, end.
 void BM_start_glimmo(benchmark::State& state) {
     starte_bis_zum_ersten_bild(state, GLIMMO_EXE, {"--ticks", "0"});
 }
 BENCHMARK(BM_start_glimmo)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// Peak memory of a whole run.
+// Peak memory of a whole run: the child's own, read as it exits.
 void spitzenspeicher(benchmark::State& state, const std::string& programm,
                      const std::vector<std::string>& argumente) {
     eigener_datenordner();

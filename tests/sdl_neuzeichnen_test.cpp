@@ -167,5 +167,115 @@ TEST_F(Neuzeichnen, TeilbildGleichtDemGanzenBild) {
     EXPECT_GT(teile.teilbilder(), teile.ganze_bilder()) << "most changes redraw a part";
 }
 
+// A face seen before goes into the window from the window-sized picture kept of
+// it, and only where it differs from the last: the window's pixels are those of
+// the face scaled again, in both scalings, smaller and larger than the face and
+// at sizes that do not divide it.
+TEST_F(Neuzeichnen, GemerktesFensterbildGleichtDemNeuSkalierten) {
+    struct groesse {
+        int b, h;
+    };
+    for (const groesse& fenstergroesse : {groesse{413, 733}, groesse{1013, 1601}}) {
+        SDL_SetWindowSize(fenster, fenstergroesse.b, fenstergroesse.h);
+        bildvorrat vorrat(r, "", text);
+        zeichner wirt(r, vorrat, text), direkt(r, vorrat, text);
+        kopflos::geraete g;
+        automat a(g.plattform_());
+        gelaufen = 0;
+        takte(a, 60);
+        auto fensterpixel = [&] {
+            int b = 0, h = 0;
+            SDL_GetRendererOutputSize(r, &b, &h);
+            EXPECT_EQ(b, fenstergroesse.b);
+            std::vector<uint32_t> px(static_cast<size_t>(b) * static_cast<size_t>(h));
+            EXPECT_EQ(SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), b * 4), 0)
+                << SDL_GetError();
+            return px;
+        };
+        for (const bool fuellen : {false, true}) {
+            int verglichen = 0;
+            for (int i = 0; i < 60; ++i) {
+                takte(a, 1);
+                if (!wirt.zeichne_falls_geaendert(a.bilder(), fuellen)) continue;
+                const std::vector<uint32_t> ist = fensterpixel();
+                ASSERT_TRUE(direkt.zeichne(a.bilder(), fuellen));
+                EXPECT_TRUE(fensterpixel() == ist) << fenstergroesse.b << " x " << fenstergroesse.h << ", tick "
+                                                   << i << (fuellen ? ", fill" : ", fit");
+                ++verglichen;
+            }
+            EXPECT_GT(verglichen, 6) << "the automatic-start button blinks";
+        }
+        // An opaque plate, to its very edges, shown and hidden at places between pixels.
+        szene platte;
+        const bild_nr nr = platte.erzeuge(bild_id("bg_black"));
+        wirt.vergiss();
+        for (const punkt ort : {punkt{100.3f, 200.7f}, punkt{401.5f, 977.25f}, punkt{0, 0}, punkt{408, 980}}) {
+            platte.platziere(nr, ort.x, ort.y);
+            for (const bool da : {true, false, true, false}) {
+                platte.zeige(nr, da);
+                wirt.zeichne_falls_geaendert(platte, false);
+                const std::vector<uint32_t> ist = fensterpixel();
+                ASSERT_TRUE(direkt.zeichne(platte, false));
+                EXPECT_TRUE(fensterpixel() == ist) << fenstergroesse.b << " x " << fenstergroesse.h << ", plate at "
+                                                   << ort.x << ", " << ort.y << (da ? " shown" : " hidden");
+            }
+        }
+        EXPECT_GT(wirt.teilbilder(), 0);
+    }
+}
+
+// The looks are painted when first drawn: the face comes out pixel for pixel as
+// from a store painted whole up front, from the first frame through play and the
+// settings window opening, and the first frame paints only what it shows.
+TEST_F(Neuzeichnen, ErstBeimZeichnenGemaltGleichtDemVorabGemalten) {
+    bildvorrat faul(r, "", text), vorab(r, "", text);
+    ASSERT_TRUE(vorab.vollstaendig());
+    EXPECT_EQ(faul.gemalt(), 0u) << "nothing painted before it is drawn";
+    zeichner z_faul(r, faul, text), z_vorab(r, vorab, text);
+    kopflos::geraete g;
+    g.zufall.saat(9);
+    automat a(g.plattform_());
+    auto gleich = [&](const char* wann) {
+        ASSERT_TRUE(z_vorab.zeichne(a.bilder(), false));
+        const std::vector<uint32_t> soll = foto(z_vorab), ist = foto(z_faul);
+        ASSERT_FALSE(soll.empty());
+        EXPECT_TRUE(ist == soll) << wann << ", step " << a.schritt();
+    };
+    ASSERT_TRUE(z_faul.zeichne(a.bilder(), false));
+    gleich("first frame");
+    EXPECT_GT(faul.gemalt(), 0u);
+    EXPECT_LT(faul.gemalt(), vorab.gemalt()) << "the first frame paints only what it shows";
+    auto spiele = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            takte(a, 1);
+            z_faul.zeichne_falls_geaendert(a.bilder(), false);
+        }
+    };
+    spiele(60);
+    a.windows_einstellungen = 1;
+    for (int i = 0; i < 8; ++i) {
+        spiele(1);
+        gleich("the settings window opening");
+    }
+    a.windows_einstellungen = 0;
+    spiele(40);
+    a.start_automatik = 1;
+    for (int i = 0; i < 6; ++i) {
+        spiele(173);
+        gleich("in play");
+    }
+    // Painted in any order, two frames of a look share one texture exactly when they show alike.
+    for (size_t i = bild_anzahl; i-- > 0;) {
+        const auto id = static_cast<asset_id>(i);
+        const aussehen look = aussehen_fuer(bild_info(id).name);
+        const int32_t n = faul.frames(id);
+        for (int32_t f = n; f >= 1; --f)
+            for (int32_t e = 1; e < f; ++e)
+                ASSERT_EQ(faul.frame(id, f).textur == faul.frame(id, e).textur,
+                          frame_von(look, f, n) == frame_von(look, e, n))
+                    << bild_info(id).name << " frames " << e << " and " << f;
+    }
+}
+
 }  // namespace
 }  // namespace glimmo::sdl

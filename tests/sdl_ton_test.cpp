@@ -84,5 +84,32 @@ TEST(TonSdl, VieleMuenzenZugleichOhneAbzuschneiden) {
     SDL_Quit();
 }
 
+// The device opens on a thread of its own: whatever is loaded, played or stopped
+// before it is open comes out as if it had been open from the start.
+TEST(TonSdl, VorDemOeffnenVerlangtesGiltDanach) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
+    struct fall {
+        const char* was;
+        bool stoppen;  // stop everything after the first two sounds
+        int spielend;
+    };
+    const fall faelle[] = {{"two sounds", false, 2}, {"two sounds stopped, then a third", true, 1}};
+    for (const fall& f : faelle) {
+        ton_sdl ton("");
+        for (size_t i = 0; i < klang_anzahl; ++i) ton.lade(static_cast<klang>(i));
+        ton.spiele(klang::coinse, 1, 0.9);
+        ton.spiele(klang::ausspielung_1, 999, 0.9);
+        if (f.stoppen) {
+            ton.stoppe_alle();
+            ton.spiele(klang::coinse, 1, 0.9);
+        }
+        ASSERT_TRUE(ton.offen()) << SDL_GetError();
+        for (size_t i = 0; i < klang_anzahl; ++i) EXPECT_TRUE(ton.geladen(static_cast<klang>(i))) << f.was;
+        EXPECT_EQ(Mix_Playing(-1), f.spielend) << f.was;
+    }
+    SDL_Quit();
+}
+
 }  // namespace
 }  // namespace glimmo::sdl

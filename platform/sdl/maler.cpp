@@ -293,8 +293,10 @@ punkt text_platz(const gesetzt& w, float x, float y, float b, float h) {
             static_cast<float>(std::lround(y + (h - fl(hoch)) / 2) - r.y)};
 }
 
+bool zeigt_nichts(const aussehen& a, const frame_bild& fb) { return a.f == form::leer || !fb.sichtbar; }
+
 leinwand male(const aussehen& a, const frame_bild& fb, schrift& s) {
-    if (a.f == form::leer || !fb.sichtbar) return leinwand(a.breite, a.hoehe);
+    if (zeigt_nichts(a, fb)) return leinwand(a.breite, a.hoehe);
     leinwand l(a.breite, a.hoehe);
     const float b = fl(a.breite), h = fl(a.hoehe);
     const bool hell = fb.hell;

@@ -12,7 +12,11 @@ namespace glimmo::sdl {
 // baseline, so that descenders do not lift a word.
 punkt text_platz(const gesetzt& w, float x, float y, float b, float h);
 
-// The look `a` as it shows in frame `f`, at the look's size.
+// Whether the look `a` shows nothing at all in frame `f`.
+bool zeigt_nichts(const aussehen& a, const frame_bild& f);
+
+// The look `a` as it shows in frame `f`, at the look's size (all clear when it
+// shows nothing).
 leinwand male(const aussehen& a, const frame_bild& f, schrift& text);
 
 }  // namespace glimmo::sdl

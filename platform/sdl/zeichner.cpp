@@ -26,10 +26,14 @@ zeichner::zeichner(SDL_Renderer* r, const bildvorrat& bilder, schrift& s)
     // Room for every picture of the face: a frame allocates nothing.
     for (auto* liste : {&jetzt_, &zuletzt_}) liste->reserve(2048);
     for (auto* marken : {&in_jetzt_, &in_zuletzt_}) marken->reserve(2048);
+    SDL_RendererInfo info{};
+    fenster_bleibt_ = SDL_GetRendererInfo(r_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 zeichner::~zeichner() {
     if (gesicht_) SDL_DestroyTexture(gesicht_);
+    for (fensterbild& f : fensterbilder_)
+        if (f.textur) SDL_DestroyTexture(f.textur);
 }
 
 bool zeichner::zug::operator==(const zug& z) const {
@@ -148,6 +152,64 @@ bool zeichner::ins_fenster(bool fuellen) {
            SDL_RenderCopyF(r_, gesicht_, nullptr, &ziel) == 0;
 }
 
+SDL_Rect zeichner::im_fenster(const SDL_Rect& flaeche, int breite, int hoehe, bool fuellen) const {
+    if (!fenster_bleibt_) return {0, 0, breite, hoehe};
+    const gesicht_lage l = lage_im_fenster(breite, hoehe, fuellen);
+    const float sx = l.b / static_cast<float>(gesicht_breite), sy = l.h / static_cast<float>(gesicht_hoehe);
+    // A window pixel mixes the face pixels around the point it maps to: a margin of
+    // two face pixels' width on each side holds every window pixel they reach.
+    const int rand = 2 + 2 * static_cast<int>(std::ceil(std::max({sx, sy, 1.0f})));
+    const int x0 = static_cast<int>(std::floor(l.x + static_cast<float>(flaeche.x) * sx)) - rand;
+    const int y0 = static_cast<int>(std::floor(l.y + static_cast<float>(flaeche.y) * sy)) - rand;
+    const int x1 = static_cast<int>(std::ceil(l.x + static_cast<float>(flaeche.x + flaeche.w) * sx)) + rand;
+    const int y1 = static_cast<int>(std::ceil(l.y + static_cast<float>(flaeche.y + flaeche.h) * sy)) + rand;
+    const SDL_Rect ganz{0, 0, breite, hoehe}, teil{x0, y0, x1 - x0, y1 - y0};
+    SDL_Rect innen{0, 0, 0, 0};
+    SDL_IntersectRect(&teil, &ganz, &innen);
+    return innen;
+}
+
+bool zeichner::ins_fenster_gemerkt(bool fuellen, const SDL_Rect& flaeche) {
+    int breite = 0, hoehe = 0;
+    SDL_GetRendererOutputSize(r_, &breite, &hoehe);
+    // The window holds the last face; only where this one differs must it change.
+    const SDL_Rect teil = im_fenster(flaeche, breite, hoehe, fuellen);
+    fensterbild* frei = &fensterbilder_[0];
+    for (fensterbild& f : fensterbilder_) {
+        if (f.textur && f.b == breite && f.h == hoehe && f.fuellen == fuellen && f.liste == jetzt_) {
+            f.benutzt = ++fensteruhr_;
+            fenster_b_ = breite;
+            fenster_h_ = hoehe;
+            fuellen_ = fuellen;
+            return SDL_RenderCopy(r_, f.textur, &teil, &teil) == 0;
+        }
+        if (f.benutzt < frei->benutzt) frei = &f;
+    }
+    if (frei->textur && (frei->b != breite || frei->h != hoehe)) {
+        SDL_DestroyTexture(frei->textur);
+        frei->textur = nullptr;
+    }
+    if (!frei->textur) {
+        // In the window's own format the copy into the window is a plain copy of rows.
+        SDL_Window* w = SDL_RenderGetWindow(r_);
+        uint32_t format = w ? SDL_GetWindowPixelFormat(w) : uint32_t{SDL_PIXELFORMAT_UNKNOWN};
+        if (format == SDL_PIXELFORMAT_UNKNOWN) format = SDL_PIXELFORMAT_ARGB8888;
+        frei->textur = SDL_CreateTexture(r_, format, SDL_TEXTUREACCESS_TARGET, breite, hoehe);
+        if (!frei->textur)
+            frei->textur = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, breite, hoehe);
+        if (!frei->textur) return ins_fenster(fuellen);
+        SDL_SetTextureBlendMode(frei->textur, SDL_BLENDMODE_NONE);
+        frei->b = breite;
+        frei->h = hoehe;
+    }
+    frei->benutzt = ++fensteruhr_;
+    frei->fuellen = fuellen;
+    frei->liste = jetzt_;
+    const bool ok = SDL_SetRenderTarget(r_, frei->textur) == 0 && ins_fenster(fuellen);
+    if (!ok) frei->liste.clear();  // holds no face
+    return SDL_SetRenderTarget(r_, nullptr) == 0 && SDL_RenderCopy(r_, frei->textur, &teil, &teil) == 0 && ok;
+}
+
 bool zeichner::zeichne(const szene& s, bool fuellen) {
     sammle(s);
     const bool ok = male(nullptr) && ins_fenster(fuellen);
@@ -174,7 +236,7 @@ bool zeichner::zeichne_falls_geaendert(const szene& s, bool fuellen) {
         jetzt_.swap(zuletzt_);  // the same pictures, perhaps changed in what cannot be seen
         return false;
     }
-    gezeichnet_ = male(&flaeche) && ins_fenster(fuellen);
+    gezeichnet_ = male(&flaeche) && ins_fenster_gemerkt(fuellen, flaeche);
     jetzt_.swap(zuletzt_);
     ++teile_;
     return true;

@@ -5,6 +5,7 @@
 
 #include <SDL_rect.h>
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -60,8 +61,26 @@ private:
     bool geaendert(SDL_Rect& flaeche);
     // Draws the moves of `jetzt_` that touch `flaeche` (all of them for nullptr).
     bool male(const SDL_Rect* flaeche);
-    // Copies the face into the window, fit or fill.
+    // Copies the face into the window (or the render target), fit or fill.
     bool ins_fenster(bool fuellen);
+    // The same through a window-sized picture kept for the last faces: a face seen
+    // again (a lamp blinking back) is copied as it was, pixel for pixel, without
+    // scaling it again. The window holds the face last shown, which differs from
+    // this one only in `flaeche` (face pixels): only the window pixels that area
+    // reaches are copied.
+    bool ins_fenster_gemerkt(bool fuellen, const SDL_Rect& flaeche);
+    // The window pixels a face area reaches when scaled into the window; the whole
+    // window where the window's pixels do not last from one showing to the next.
+    SDL_Rect im_fenster(const SDL_Rect& flaeche, int breite, int hoehe, bool fuellen) const;
+
+    // The window as it looked with a face: its pixels and what the face held.
+    struct fensterbild {
+        SDL_Texture* textur = nullptr;
+        int b = 0, h = 0;
+        bool fuellen = false;
+        std::vector<zug> liste;
+        uint64_t benutzt = 0;  // when last shown, for replacing the oldest
+    };
 
     SDL_Renderer* r_;
     const bildvorrat& bilder_;
@@ -74,6 +93,9 @@ private:
     int fenster_b_ = 0, fenster_h_ = 0;  // the window it was copied into
     bool fuellen_ = false;
     int64_t ganze_ = 0, teile_ = 0;
+    std::array<fensterbild, 2> fensterbilder_;
+    uint64_t fensteruhr_ = 0;
+    bool fenster_bleibt_ = false;  // the software renderer keeps the window's pixels
 };
 
 }  // namespace glimmo::sdl
