@@ -20,6 +20,7 @@
 #include "machine/feldliste.h"
 #include "tests/anlauf.h"
 #include "tests/freier_port.h"
+#include "tests/datei.h"
 
 namespace glimmo {
 namespace {
@@ -43,10 +44,7 @@ ergebnis lauf(const std::string& skript, parameter_liste parameter = {}) {
     return lauf(l, skript);
 }
 
-std::string lies_datei(const std::string& pfad) {
-    std::ifstream f(pfad);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
+using test::lies_datei;
 
 // One line through the host; its output, and the line must be taken.
 std::string zeile(kopflos_lauf& l, const std::string& text) {

@@ -22,6 +22,7 @@
 #include "platform/sdl/aussehen.h"
 #include "platform/sdl/bildvorrat.h"
 #include "platform/sdl/zeichner.h"
+#include "tests/sdl_fenster.h"
 
 #ifndef GLIMMO_FOTO_ORDNER
 #define GLIMMO_FOTO_ORDNER "."
@@ -115,23 +116,11 @@ const fall faelle[] = {
     {"fenster_fehler", [](web_maschine& m) { m.takte(400); }, true, 2, 6},
 };
 
-class FensterText : public ::testing::TestWithParam<fall> {
+class FensterText : public im_fenster<::testing::TestWithParam<fall>> {
 protected:
-    static void SetUpTestSuite() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    }
-    static void TearDownTestSuite() { SDL_Quit(); }
     void SetUp() override {
-        fenster = SDL_CreateWindow("test", 0, 0, 360, 640, 0);
-        ASSERT_NE(fenster, nullptr) << SDL_GetError();
-        r = SDL_CreateRenderer(fenster, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-        ASSERT_NE(r, nullptr) << SDL_GetError();
+        im_fenster::SetUp();
         if (!text.da()) GTEST_SKIP() << "no DejaVu font: texts are not drawn";
-    }
-    void TearDown() override {
-        if (r) SDL_DestroyRenderer(r);
-        if (fenster) SDL_DestroyWindow(fenster);
     }
     // Draws the whole face and writes it to `datei`, then reads it back.
     foto aufnahme(zeichner& z, const szene& s, const std::string& datei) {
@@ -142,8 +131,6 @@ protected:
         return f;
     }
 
-    SDL_Window* fenster = nullptr;
-    SDL_Renderer* r = nullptr;
     schrift text;
 };
 

@@ -17,27 +17,13 @@
 #include "platform/sdl/bildvorrat.h"
 #include "platform/sdl/zeichner.h"
 #include "tests/anlauf.h"
+#include "tests/sdl_fenster.h"
 
 namespace glimmo::sdl {
 namespace {
 
-class Neuzeichnen : public ::testing::Test {
+class Neuzeichnen : public im_fenster<> {
 protected:
-    static void SetUpTestSuite() {
-        setenv("SDL_VIDEODRIVER", "offscreen", 0);
-        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
-    }
-    static void TearDownTestSuite() { SDL_Quit(); }
-    void SetUp() override {
-        fenster = SDL_CreateWindow("test", 0, 0, 360, 640, 0);
-        ASSERT_NE(fenster, nullptr) << SDL_GetError();
-        r = SDL_CreateRenderer(fenster, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
-        ASSERT_NE(r, nullptr) << SDL_GetError();
-    }
-    void TearDown() override {
-        if (r) SDL_DestroyRenderer(r);
-        if (fenster) SDL_DestroyWindow(fenster);
-    }
     // Ticks on a clock of 30 ticks a second, as the game host runs them.
     void takte(automat& a, int n) {
         for (int i = 0; i < n; ++i) {
@@ -77,8 +63,6 @@ protected:
         return px;
     }
 
-    SDL_Window* fenster = nullptr;
-    SDL_Renderer* r = nullptr;
     schrift text;
     int64_t gelaufen = 0;
 };

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "machine/edition.h"
+#include "tests/datei.h"
 
 namespace glimmo {
 namespace {
@@ -22,10 +23,7 @@ struct ergebnis {
     std::string aus, fehler;
 };
 
-std::string lies_datei(const std::filesystem::path& pfad) {
-    std::ifstream f(pfad);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
+using test::lies_datei;
 
 class GlimmoProgramm : public ::testing::Test {
 protected:

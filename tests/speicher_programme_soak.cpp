@@ -20,16 +20,14 @@
 #include "machine/edition.h"
 #include "machine/lokaler_speicher.h"
 #include "platform/speicher_datei.h"
+#include "tests/datei.h"
 
 namespace glimmo {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string lies_datei(const fs::path& pfad) {
-    std::ifstream f(pfad, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
+using test::lies_datei;
 
 // Starts glimmo-headless on the store with the script; its standard error goes to `fehler`.
 pid_t starte(const std::string& store, const std::string& skript, const std::string& fehler) {

@@ -22,16 +22,14 @@
 #include "app/skript.h"
 #include "machine/edition.h"
 #include "platform/speicher_datei.h"
+#include "tests/datei.h"
 
 namespace glimmo {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string lies_datei(const fs::path& pfad) {
-    std::ifstream f(pfad, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
-}
+using test::lies_datei;
 
 void schreibe_datei(const fs::path& pfad, const std::string& text) {
     std::ofstream(pfad, std::ios::binary) << text;
