@@ -227,9 +227,8 @@ int kopflos_lauf::zeile(const std::string& text, std::ostream& aus, std::string&
         aus << puffer.str();
     } else if (befehl == "sounds") {
         if (n != 0) return falsch("usage: sounds");
-        const auto& e = geraete_.ton.ereignisse;
-        for (; ton_gelesen_ < e.size(); ++ton_gelesen_) {
-            const kopflos::ton_ereignis& t = e[ton_gelesen_];
+        auto& e = geraete_.ton.ereignisse;
+        for (const kopflos::ton_ereignis& t : e) {
             using art = kopflos::ton_ereignis::art;
             switch (t.was) {
                 case art::laden: break;
@@ -239,6 +238,7 @@ int kopflos_lauf::zeile(const std::string& text, std::ostream& aus, std::string&
                 case art::gesamt: aus << "master=" << zahl_text(t.pegel) << '\n'; break;
             }
         }
+        e.clear();  // only what is not printed yet is kept
     } else if (befehl == "store") {
         if (n != 0) return falsch("usage: store");
         const speicher& sp = automat_->geraete().speicher_;
