@@ -50,7 +50,10 @@ int64_t clip::naechste_aktion() const {
     const int32_t f = leiste_.letzte();
     int32_t abstand = f;
     for (const frame_aktion& fa : programm_)
-        if (fa.frame >= 1 && fa.frame <= f) abstand = std::min(abstand, (fa.frame - erster + f) % f);
+        if (fa.frame >= 1 && fa.frame <= f) {
+            const int32_t d = fa.frame - erster;
+            abstand = std::min(abstand, d < 0 ? d + f : d);
+        }
     return abstand == f ? nie : basis_ + 1 + abstand;
 }
 

@@ -66,19 +66,34 @@ public:
     int32_t tiefe(bild_nr nr) const;
 
     // Live objects back to front, as a host draws them.
-    const std::vector<bild_nr>& zeichenfolge() const { return ordnung_; }
+    const std::vector<bild_nr>& zeichenfolge() const;
     // The live object of the asset made last, or kein_bild.
     bild_nr letztes_von(asset_id asset) const;
 
 private:
     int16_t clip_frame(int16_t lauf) const;
-    // Draw positions from `von` to `bis` (inclusive) are where ordnung_ says.
-    void nummeriere(size_t von, size_t bis);
+
+    // The draw order as a row of short blocks: a move or a removal shifts one
+    // block, a draw position adds up the blocks before.
+    static constexpr size_t block_groesse = 64;
+    struct stelle {
+        size_t folge;  // the block's place in folge_
+        size_t index;  // the object's place in the block
+    };
+    stelle finde(bild_nr nr) const;
+    void setze_ein(bild_nr nr, size_t tiefe);
+    void nimm_heraus(bild_nr nr);
+    size_t anzahl() const { return anzahl_; }
 
     mutable std::vector<bild> objekte_;  // a clip's frame is filled in when read
     std::vector<std::string> texte_;     // by object
-    std::vector<int32_t> platz_;         // by object: its draw position, -1 for none
-    std::vector<bild_nr> ordnung_;
+    std::vector<int32_t> block_von_;     // by object: its block, -1 when not drawn
+    std::vector<std::vector<bild_nr>> bloecke_;
+    std::vector<int32_t> folge_;         // the blocks in draw order
+    std::vector<int32_t> freie_bloecke_;
+    size_t anzahl_ = 0;                  // objects in the draw order
+    mutable std::vector<bild_nr> ordnung_;  // the draw order in one row, made when asked for
+    mutable bool ordnung_gilt_ = true;
     std::vector<bild_nr> frei_;
     std::vector<const clip*> laeufe_;
 };

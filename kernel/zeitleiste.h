@@ -58,7 +58,9 @@ public:
     void weiter_um(int64_t n) {
         GLIMMO_PRUEFE(umlauf_, "only a wrapping timeline skips ahead");
         if (n <= 0 || angehalten_ || weiter() == 0) return;
-        aktuell_ = static_cast<int32_t>((aktuell_ - 1 + (n - 1) % letzte_) % letzte_) + 1;
+        const int64_t rest = n - 1 < letzte_ ? n - 1 : (n - 1) % letzte_;
+        aktuell_ += static_cast<int32_t>(rest);
+        if (aktuell_ > letzte_) aktuell_ -= letzte_;
     }
 
 private:
