@@ -8,10 +8,26 @@ namespace glimmo {
 clip::clip(bild_nr nr, int16_t frames, clip_programm programm, const clip_uhr& uhr, size_t index)
     : bild_(nr), leiste_(frames, true), programm_(programm), uhr_(&uhr), index_(index),
       basis_(uhr.durchlauf()) {
+    miss_abstaende();
     leiste_.weiter();  // frame 1, standing through the pass under way
 }
 
-clip::clip(const clip& c) : bild_(c.bild_), leiste_(c.jetzt()), programm_(c.programm_) {}
+clip::clip(const clip& c)
+    : bild_(c.bild_), leiste_(c.jetzt()), programm_(c.programm_), abstand_(c.abstand_) {}
+
+void clip::miss_abstaende() {
+    const int32_t f = leiste_.letzte();
+    abstand_.assign(static_cast<size_t>(f) + 1, -1);
+    for (int32_t von = 1; von <= f; ++von) {
+        int32_t abstand = f;
+        for (const frame_aktion& fa : programm_)
+            if (fa.frame >= 1 && fa.frame <= f) {
+                const int32_t d = fa.frame - von;
+                abstand = std::min(abstand, d < 0 ? d + f : d);
+            }
+        if (abstand < f) abstand_[static_cast<size_t>(von)] = static_cast<int16_t>(abstand);
+    }
+}
 
 clip& clip::operator=(const clip& c) {
     if (this != &c) *this = clip(c);
@@ -38,33 +54,29 @@ void clip::hole_auf() {
     basis_ = jetzt_;
 }
 
-int32_t clip::tritt_ein(int64_t durchlauf) {
-    if (durchlauf - 1 > basis_ && lebt()) leiste_.weiter_um(durchlauf - 1 - basis_);
-    basis_ = durchlauf;
-    return leiste_.weiter();
-}
-
-int64_t clip::naechste_aktion() const {
+int64_t clip::naechste_aktion() {
     const int32_t erster = leiste_.naechste();
     if (erster == 0 || !lebt()) return nie;
-    const int32_t f = leiste_.letzte();
-    int32_t abstand = f;
-    for (const frame_aktion& fa : programm_)
-        if (fa.frame >= 1 && fa.frame <= f) {
-            const int32_t d = fa.frame - erster;
-            abstand = std::min(abstand, d < 0 ? d + f : d);
-        }
-    return abstand == f ? nie : basis_ + 1 + abstand;
+    const int16_t abstand = abstand_[static_cast<size_t>(erster)];
+    if (abstand < 0) return nie;
+    ziel_ = erster + abstand;
+    if (ziel_ > leiste_.letzte()) ziel_ -= leiste_.letzte();
+    return basis_ + 1 + abstand;
 }
 
 // --- the loop ---------------------------------------------------------------------------
 
-clip_reihe::clip_reihe() : rad_(speichen, 0) { faellig_.reserve(64); }
+clip_reihe::clip_reihe() : rad_(speichen, 0) {
+    faellig_.reserve(64);
+    zeiger_.reserve(64);
+}
 
 clip& clip_reihe::neu(bild_nr nr, int16_t frames, clip_programm programm) {
     if (clips_.size() == worte_ * 64) mehr_worte();
     faellig_.push_back(clip::nie);
-    return clips_.emplace_back(nr, frames, programm, uhr_, clips_.size());
+    clip& c = clips_.emplace_back(nr, frames, programm, uhr_, clips_.size());
+    zeiger_.push_back(&c);
+    return c;
 }
 
 void clip_reihe::mehr_worte() {
@@ -76,7 +88,7 @@ void clip_reihe::mehr_worte() {
 }
 
 void clip_reihe::plane(size_t index) {
-    const int64_t t = clips_[index].naechste_aktion();
+    const int64_t t = zeiger_[index]->naechste_aktion();
     faellig_[index] = t;
     if (t != clip::nie) wort(t, index / 64) |= uint64_t{1} << (index % 64);
 }
@@ -87,23 +99,22 @@ size_t clip_reihe::naechster(int64_t durchlauf, size_t ab) {
         if (w == ab / 64) bits &= ~uint64_t{0} << (ab % 64);
         if (bits) return w * 64 + static_cast<size_t>(std::countr_zero(bits));
     }
-    return clips_.size();
+    return zeiger_.size();
 }
 
 void clip_reihe::schritte(automat& a) {
     const int64_t d = uhr_.durchlauf();
     // A clip made during the pass is planned for a later one; one due in a later
     // round of the wheel keeps its mark.
-    for (size_t i = naechster(d, 0); i < clips_.size(); i = naechster(d, i + 1)) {
+    for (size_t i = naechster(d, 0); i < zeiger_.size(); i = naechster(d, i + 1)) {
         if (faellig_[i] != d) continue;
         wort(d, i / 64) &= ~(uint64_t{1} << (i % 64));
         faellig_[i] = clip::nie;
-        clip& c = clips_[i];
+        clip& c = *zeiger_[i];
         if (!c.lebt()) continue;
-        uhr_.bei(i);
-        const int32_t f = c.tritt_ein(d);
+        c.tritt_ein(d);
         uhr_.bei(i + 1);
-        if (f != 0) c.fuehre_aus(a);
+        c.fuehre_aus(a);
         plane(i);
     }
     uhr_.fertig();

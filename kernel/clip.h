@@ -56,7 +56,9 @@ class clip {
 public:
     // A clip on its own, before its frame 1; weiter() steps it.
     clip(bild_nr nr, int16_t frames, clip_programm programm)
-        : bild_(nr), leiste_(frames, true), programm_(programm) {}
+        : bild_(nr), leiste_(frames, true), programm_(programm) {
+        miss_abstaende();
+    }
     // The `index`-th clip of a loop run by `uhr`: on its frame 1 from now on.
     clip(bild_nr nr, int16_t frames, clip_programm programm, const clip_uhr& uhr, size_t index);
     // A copy is a clip on its own, on the frame the original stands on now.
@@ -88,24 +90,33 @@ public:
         bild_ = kein_bild;
     }
 
-    // A clip of a loop: enters its frame of pass `durchlauf`; the frame, or 0 while halted.
-    int32_t tritt_ein(int64_t durchlauf);
-    // The pass on which it next enters a frame with an action; `nie` for none.
+    // A clip of a loop: the pass on which it next enters a frame with an action,
+    // `nie` for none; that frame is kept for tritt_ein().
     static constexpr int64_t nie = std::numeric_limits<int64_t>::max();
-    int64_t naechste_aktion() const;
+    int64_t naechste_aktion();
+    // Enters the frame of its next action, on that action's pass.
+    void tritt_ein(int64_t durchlauf) {
+        leiste_.steht_auf(ziel_);
+        basis_ = durchlauf;
+    }
 
 private:
     // The timeline as it stands now.
     zeitleiste jetzt() const;
     // Brings the stored timeline up to now.
     void hole_auf();
+    void miss_abstaende();
 
     bild_nr bild_;
     zeitleiste leiste_;        // as it stood after pass basis_
     clip_programm programm_;
+    // By frame: how many frames on from it the next frame with an action comes
+    // (0: its own), -1 for a program without one.
+    std::vector<int16_t> abstand_;
     const clip_uhr* uhr_ = nullptr;  // nullptr: a clip on its own
     size_t index_ = 0;
     int64_t basis_ = 0;
+    int32_t ziel_ = 0;  // the frame of the next action
 };
 
 // A machine's clips in creation order, with the timing wheel that says which
@@ -124,7 +135,7 @@ public:
     void schritte(automat& a);
 
     size_t size() const { return clips_.size(); }
-    const clip& operator[](size_t i) const { return clips_[i]; }
+    const clip& operator[](size_t i) const { return *zeiger_[i]; }
     auto begin() const { return clips_.begin(); }
     auto end() const { return clips_.end(); }
     const clip_uhr& uhr() const { return uhr_; }
@@ -139,7 +150,8 @@ private:
     size_t naechster(int64_t durchlauf, size_t ab);
     void mehr_worte();
 
-    std::deque<clip> clips_;
+    std::deque<clip> clips_;        // stay where they are as more are made
+    std::vector<clip*> zeiger_;     // the same, by index without the deque's arithmetic
     std::vector<int64_t> faellig_;  // by clip: the pass of its next action
     std::vector<uint64_t> rad_;     // by slot, worte_ words (one to begin with): one bit a clip
     size_t worte_ = 1;

@@ -63,6 +63,13 @@ public:
         if (aktuell_ > letzte_) aktuell_ -= letzte_;
     }
 
+    // Stands on number n as if entered now, a jump asked for before used up.
+    // For a clip whose next numbers are known.
+    void steht_auf(int32_t n) {
+        aktuell_ = n;
+        sprung_ = 0;
+    }
+
 private:
     int32_t letzte_;
     bool umlauf_;
