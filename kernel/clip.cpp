@@ -30,7 +30,15 @@ void clip::miss_abstaende() {
 }
 
 clip& clip::operator=(const clip& c) {
-    if (this != &c) *this = clip(c);
+    if (this == &c) return *this;
+    bild_ = c.bild_;
+    leiste_ = c.jetzt();
+    programm_ = c.programm_;
+    abstand_ = c.abstand_;
+    uhr_ = nullptr;
+    index_ = 0;
+    basis_ = 0;
+    ziel_ = 0;
     return *this;
 }
 

@@ -124,6 +124,9 @@ private:
 class clip_reihe {
 public:
     clip_reihe();
+    // Its clips keep pointers to its clock.
+    clip_reihe(const clip_reihe&) = delete;
+    clip_reihe& operator=(const clip_reihe&) = delete;
 
     // A new clip, on its frame 1; its action has not run yet. Plan it after.
     clip& neu(bild_nr nr, int16_t frames, clip_programm programm);

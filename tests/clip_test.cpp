@@ -162,6 +162,8 @@ TEST(clip_reihe, wie_jeder_clip_einzeln_in_jedem_takt) {
     EXPECT_EQ(kopie.frame(), einzeln[1].frame());
     gesehen_liste = &reihe_gesehen;
     EXPECT_EQ(kopie.weiter(), einzeln[1].weiter());
+    kopie = reihe[2];
+    EXPECT_EQ(kopie.frame(), einzeln[2].frame());
 }
 
 // --- clips of the machine --------------------------------------------------------------
