@@ -102,6 +102,11 @@ void clip_reihe::plane(size_t index) {
 }
 
 size_t clip_reihe::naechster(int64_t durchlauf, size_t ab) {
+    if (worte_ == 1) {  // up to 64 clips: one word a slot
+        if (ab >= 64) return zeiger_.size();
+        const uint64_t bits = wort(durchlauf, 0) & (~uint64_t{0} << ab);
+        return bits ? static_cast<size_t>(std::countr_zero(bits)) : zeiger_.size();
+    }
     for (size_t w = ab / 64; w < worte_; ++w) {
         uint64_t bits = wort(durchlauf, w);
         if (w == ab / 64) bits &= ~uint64_t{0} << (ab % 64);
@@ -117,7 +122,7 @@ void clip_reihe::schritte(automat& a) {
     for (size_t i = naechster(d, 0); i < zeiger_.size(); i = naechster(d, i + 1)) {
         if (faellig_[i] != d) continue;
         wort(d, i / 64) &= ~(uint64_t{1} << (i % 64));
-        faellig_[i] = clip::nie;
+        faellig_[i] = clip::nie;  // planned anew below, unless it is ended
         clip& c = *zeiger_[i];
         if (!c.lebt()) continue;
         c.tritt_ein(d);
