@@ -109,12 +109,14 @@ const loop_clip loop_clips[] = {
     {80, auf_70}, {4, {}}, {14, auf_1_und_5}, {5, ausserhalb}, {2, auf_2},
 };
 
-// More clips than one word of the wheel holds, each frame and each action as
-// clips stepped one by one on every tick give them.
-TEST(clip_reihe, wie_jeder_clip_einzeln_in_jedem_takt) {
+// As many clips as a machine has, and more than one word of the wheel holds:
+// each frame and each action as clips stepped one by one on every tick give them.
+class clip_reihe_test : public ::testing::TestWithParam<size_t> {};
+
+TEST_P(clip_reihe_test, wie_jeder_clip_einzeln_in_jedem_takt) {
     kopflos::geraete g;
     automat a(g.plattform_());
-    constexpr size_t anzahl = 150;
+    const size_t anzahl = GetParam();
     constexpr int64_t takte = 3000;
 
     std::vector<gesehen> einzeln_gesehen, reihe_gesehen;
@@ -156,7 +158,7 @@ TEST(clip_reihe, wie_jeder_clip_einzeln_in_jedem_takt) {
         }
     }
     EXPECT_EQ(reihe_gesehen, einzeln_gesehen);
-    EXPECT_GT(reihe_gesehen.size(), static_cast<size_t>(takte)) << "the actions ran";
+    EXPECT_GT(reihe_gesehen.size(), 1000u) << "the actions ran";
     // A copy stands where the original stands, and then plays on by itself.
     clip kopie = reihe[1];
     EXPECT_EQ(kopie.frame(), einzeln[1].frame());
@@ -165,6 +167,8 @@ TEST(clip_reihe, wie_jeder_clip_einzeln_in_jedem_takt) {
     kopie = reihe[2];
     EXPECT_EQ(kopie.frame(), einzeln[2].frame());
 }
+
+INSTANTIATE_TEST_SUITE_P(clip, clip_reihe_test, ::testing::Values(size_t{13}, size_t{150}));
 
 // --- clips of the machine --------------------------------------------------------------
 
