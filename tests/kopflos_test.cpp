@@ -197,6 +197,7 @@ TEST(kopflos, sounds_nur_neue_ereignisse_in_ihrer_reihenfolge) {
 // A long run keeps only what is not printed yet: the held events never outgrow
 // the largest stretch between two `sounds`.
 TEST(kopflos, sounds_gibt_gedruckte_ereignisse_frei) {
+    if (edition != 2) GTEST_SKIP() << "a web edition's start-up waits for its server";
     kopflos_lauf l;
     zeile(l, "seed 3");
     zeile(l, "tick 40");
