@@ -25,12 +25,14 @@ struct bild {
     float x = 0, y = 0;      // place on the face, top-left corner
     bool im_bild = true;     // in view (shown) or moved out of view
     bool lebt = false;       // false once removed
+    int16_t lauf = -1;       // the clip that shows its frames here, -1 for none
     // A part of a clip's pictures: seen only while that clip stands on a frame
     // from `von_frame` to `bis_frame`.
     int16_t von_frame = 0, bis_frame = 0;
     bild_nr teil_von = -1;
-    int16_t lauf = -1;       // the clip that shows its frames here, -1 for none
 };
+// A face of about a thousand objects in 24 KB.
+static_assert(sizeof(bild) <= 24);
 
 class szene {
 public:
