@@ -440,9 +440,11 @@ int kopflos_lauf::zeile(const std::string& text, std::ostream& aus, std::string&
         aus << puffer.str();
     } else if (befehl == "sounds") {
         if (n != 0) return falsch("usage: sounds");
-        const auto& e = geraete_.ton.ereignisse;
-        for (; ton_gelesen_ < e.size(); ++ton_gelesen_)
-            if (const std::string t = kopflos::ton_text(e[ton_gelesen_]); !t.empty()) aus << t << '\n';
+        auto& e = geraete_.ton.ereignisse;
+        for (const kopflos::ton_ereignis& t : e)
+            if (const std::string zeile = kopflos::ton_text(t); !zeile.empty()) aus << zeile << '
+';
+        e.clear();  // only what is not printed yet is kept
     } else if (befehl == "store") {
         if (n != 0) return falsch("usage: store");
         const speicher& sp = automat_->geraete().speicher_;

@@ -72,7 +72,6 @@ private:
     std::unique_ptr<automat> automat_;
     int64_t takte_ = 0;
     int64_t extra_us_ = 0;
-    size_t ton_gelesen_ = 0;
     bool trace_ = false;
 };
 

@@ -25,10 +25,17 @@ struct kennzahl {
     double ziel;              // the ratio may be at most this; 0 for no goal
 };
 
+constexpr const char* prozess_300k = "BM_kopflos_prozess/300000/iterations:1/manual_time";
+constexpr const char* prozess_3m = "BM_kopflos_prozess/3000000/iterations:1/manual_time";
+
 constexpr kennzahl kennzahlen[] = {
-    {"headless tick (step and clips) / bare indirect call", "BM_kopflos_takt_im_spiel",
+    {"headless tick (step, clips, timers) / bare indirect call", "BM_kopflos_takt_im_spiel",
      "BM_boden_indirekter_aufruf", "", 20},
-    {"no-win game / bare indirect call", "BM_spiel_ohne_gewinn", "BM_boden_indirekter_aufruf", "", 0},
+    {"whole glimmo-headless run, per tick / bare indirect call", prozess_3m, "BM_boden_indirekter_aufruf",
+     "", 30},
+    {"glimmo-headless peak memory: 3M ticks / 300k ticks", prozess_3m, prozess_300k, "vmhwm_mb", 1.1},
+    {"no-win game (with timers) / bare indirect call", "BM_spiel_ohne_gewinn", "BM_boden_indirekter_aufruf",
+     "", 0},
     {"start-up to the first frame: glimmo / empty SDL window", "BM_start_glimmo/real_time",
      "BM_start_leeres_fenster/real_time", "", 1.5},
     {"one frame of the face / one full-screen texture copy", "BM_bild_gesicht", "BM_boden_texturkopie", "", 3},
@@ -80,8 +87,15 @@ int drucke_kennzahlen(const std::map<std::string, messung>& m) {
         std::printf("\n");
     }
     // Figures with a goal of their own size rather than a ratio.
-    if (const messung* s = finde(m, "BM_spiel_ohne_gewinn"))
-        std::printf("  %-62s %10.0f games/s on one core\n", "no-win games", 1 / s->sekunden);
+    if (const messung* s = finde(m, "BM_spiel_ohne_gewinn")) {
+        const double je_s = 1 / s->sekunden;
+        std::printf("  %-62s %10.0f games/s on one core   goal >= 300000: %s\n", "no-win games, with timers",
+                    je_s, je_s >= 300000 ? "met" : "MISSED");
+        verfehlt += je_s < 300000;
+    }
+    for (const char* p : {prozess_300k, prozess_3m})
+        if (const messung* k = finde(m, p))
+            std::printf("  %-62s %10.1f ns a tick, peak %.1f MB\n", p, k->sekunden * 1e9, wert(*k, "vmhwm_mb"));
     if (const messung* l = finde(m, "BM_leerlauf_glimmo/iterations:1/real_time")) {
         const double p = wert(*l, "cpu_prozent");
         std::printf("  %-62s %10.2f %% of a core   goal <= 2: %s\n", "idle glimmo's processor time", p,

@@ -46,6 +46,30 @@ public:
         return n;
     }
 
+    // The number weiter() would enter next; 0 while halted. For a clip's timeline.
+    int32_t naechste() const {
+        if (angehalten_) return 0;
+        if (sprung_ != 0) return sprung_;
+        return aktuell_ >= letzte_ ? 1 : aktuell_ + 1;
+    }
+
+    // Enters n numbers in a row, as n calls of weiter() would when no jump or
+    // halt is asked for between them. For a clip's timeline.
+    void weiter_um(int64_t n) {
+        GLIMMO_PRUEFE(umlauf_, "only a wrapping timeline skips ahead");
+        if (n <= 0 || angehalten_ || weiter() == 0) return;
+        const int64_t rest = n - 1 < letzte_ ? n - 1 : (n - 1) % letzte_;
+        aktuell_ += static_cast<int32_t>(rest);
+        if (aktuell_ > letzte_) aktuell_ -= letzte_;
+    }
+
+    // Stands on number n as if entered now, a jump asked for before used up.
+    // For a clip whose next numbers are known.
+    void steht_auf(int32_t n) {
+        aktuell_ = n;
+        sprung_ = 0;
+    }
+
 private:
     int32_t letzte_;
     bool umlauf_;

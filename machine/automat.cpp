@@ -30,16 +30,9 @@ void automat::lege_layout_an() {
 }
 
 int32_t automat::takt() {
-    const size_t vorher = clips_.size();  // clips made during this tick start next tick
+    clips_.beginne();  // clips made during this tick start next tick
     const int32_t schritt = folge_.takt(*this);
-    for (size_t i = 0; i < vorher; ++i) {
-        clip& c = clips_[i];
-        if (!c.lebt()) continue;
-        const int32_t f = c.weiter();
-        if (f == 0) continue;
-        szene_.setze_frame(c.bild(), static_cast<int16_t>(f));
-        c.fuehre_aus(*this);
-    }
+    clips_.schritte(*this);
     return schritt;
 }
 
@@ -66,10 +59,11 @@ bild_nr automat::generateMCByString(asset_id asset) {
     const bild_nr nr = szene_.erzeuge(asset);
     const bild_asset& info = bild_info(asset);
     if (info.clip) {
-        clip& c = clips_.emplace_back(nr, info.frames, clip_programm_fuer(asset));
-        c.weiter();  // frame 1, at once
-        szene_.setze_frame(nr, 1);
+        const size_t index = clips_.size();
+        clip& c = clips_.neu(nr, info.frames, clip_programm_fuer(asset));  // frame 1, at once
+        szene_.zeige_frames_von(nr, c);
         c.fuehre_aus(*this);
+        clips_.plane(index);
     }
     return nr;
 }

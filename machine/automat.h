@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -76,7 +75,7 @@ public:
     const tonbank& toene() const { return ton_; }
     // The live clip shown by the picture, or nullptr.
     const clip* clip_von(bild_nr nr) const;
-    const std::deque<clip>& clips() const { return clips_; }
+    const clip_reihe& clips() const { return clips_; }
 
     // The click handlers act from step 3 on, once attached.
     bool handler_angehaengt = false;
@@ -104,7 +103,7 @@ private:
     szene szene_;
     tonbank ton_;
     schrittfolge<automat> folge_;
-    std::deque<clip> clips_;
+    clip_reihe clips_;
     std::vector<timer> timer_;
     int64_t jetzt_us_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "machine/ziffern.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <span>
@@ -64,17 +65,20 @@ ziffern_reihe reihe_fuer(double sonderspiele, double jumbo, double mjs) {
     return ziffern_reihe::keine;
 }
 
-// Each picture of the display set once: shown only for the digit due at its
-// position in the chosen row, hidden everywhere else.
+// Each position shows the picture of the digit due there in the chosen row and
+// nothing else; only a position whose picture changed is touched.
 template <size_t R, size_t S>
-void zeige_text(szene& s, const ziffernanzeige<R, S>& anzeige, size_t reihe, std::string_view text) {
+void zeige_text(szene& s, ziffernanzeige<R, S>& anzeige, size_t reihe, std::string_view text) {
     for (size_t p = 1; p <= S; ++p) {
         const int ziffer = ziffer_an(text, p);
-        for (size_t r = 0; r < R; ++r) {
-            const ziffern_stelle& stelle = anzeige.bilder[r][p - 1];
-            for (size_t d = 0; d < stelle.size(); ++d)
-                s.zeige(stelle[d], r == reihe && static_cast<int>(d) == ziffer);
-        }
+        const bild_nr soll = reihe < R && ziffer >= 0
+                                 ? anzeige.bilder[reihe][p - 1][static_cast<size_t>(ziffer)]
+                                 : kein_bild;
+        bild_nr& ist = anzeige.gezeigt[p - 1];
+        if (soll == ist) continue;
+        if (ist != kein_bild) s.zeige(ist, false);
+        if (soll != kein_bild) s.zeige(soll, true);
+        ist = soll;
     }
 }
 
@@ -89,6 +93,7 @@ void ziffern_aufbau(automat& a) {
         return nr;
     };
     ziffernanzeigen& z = a.ziffern;
+    z = ziffernanzeigen{};  // new pictures, all hidden
     for (size_t r = 0; r < sonderspiele_assets.size(); ++r)
         for (size_t p = 1; p <= 3; ++p)
             for (size_t d = 0; d < 10; ++d)
@@ -105,15 +110,21 @@ void d_coin(automat& a) {
     if (a.sonderspiele.lesen() > sonderspiele_grenze) a.sonderspiele.setzen(sonderspiele_grenze);
 
     szene& s = a.bilder();
-    const ziffernanzeigen& z = a.ziffern;
+    ziffernanzeigen& z = a.ziffern;
     char puffer[text_platz];
 
     const double spiele = a.sonderspiele.lesen();
+    const double coins = a.coins.lesen();
     const ziffern_reihe reihe = reihe_fuer(spiele, a.jumbo_sonderspiele, a.mjs_sonderspiele);
-    zeige_text(s, z.sonderspiele_anzeige, static_cast<size_t>(reihe), ziffern_text(spiele, puffer));
-
+    const ziffernanzeigen::stand jetzt{std::bit_cast<uint64_t>(spiele), std::bit_cast<uint64_t>(coins),
+                                       reihe, true};
     s.zeige(z.punkt, false);
-    zeige_text(s, z.coins_anzeige, 0, ziffern_text(a.coins.lesen(), puffer));
+    if (z.zuletzt.gueltig && jetzt.sonderspiele == z.zuletzt.sonderspiele &&
+        jetzt.coins == z.zuletzt.coins && jetzt.reihe == z.zuletzt.reihe)
+        return;  // the same values: the same pictures in view
+    z.zuletzt = jetzt;
+    zeige_text(s, z.sonderspiele_anzeige, static_cast<size_t>(reihe), ziffern_text(spiele, puffer));
+    zeige_text(s, z.coins_anzeige, 0, ziffern_text(coins, puffer));
 }
 
 }  // namespace glimmo

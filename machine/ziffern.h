@@ -48,10 +48,14 @@ struct ziffernanzeige {
     static constexpr size_t reihen_anzahl = reihen;
     static constexpr size_t stellen_anzahl = stellen;
     std::array<std::array<ziffern_stelle, stellen>, reihen> bilder;
+    // By position, the one picture in view there, kein_bild for none: what the
+    // refresh showed last (every picture is made hidden).
+    std::array<bild_nr, stellen> gezeigt;
 
     ziffernanzeige() {
         for (auto& reihe : bilder)
             for (ziffern_stelle& s : reihe) s.fill(kein_bild);
+        gezeigt.fill(kein_bild);
     }
 };
 
@@ -66,6 +70,12 @@ struct ziffernanzeigen {
     ziffernanzeige<1, 11> coins_anzeige;
     // The credit's decimal point; it is never shown.
     bild_nr punkt = kein_bild;
+    // The values the displays show, as the refresh read them last.
+    struct stand {
+        uint64_t sonderspiele = 0, coins = 0;  // bits of the doubles
+        ziffern_reihe reihe = ziffern_reihe::keine;
+        bool gueltig = false;                  // false before the first refresh
+    } zuletzt;
 };
 
 // Step 4: makes the 201 digit pictures at their spots, all hidden, above
@@ -74,6 +84,7 @@ void ziffern_aufbau(automat& a);
 
 // The display refresh, every 120 ms from step 31: holds the special games at 999
 // at most and shows both displays from the counters and the series flags alone.
+// Only a position whose digit changed is touched.
 void d_coin(automat& a);
 
 }  // namespace glimmo

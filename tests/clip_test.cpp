@@ -68,6 +68,108 @@ TEST_P(clip_zeitleiste, spielt_ihre_frames) {
 INSTANTIATE_TEST_SUITE_P(clip, clip_zeitleiste, ::testing::ValuesIn(zeitleisten_faelle),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// --- the loop against clips stepped one by one ------------------------------------------
+
+// What the actions of a run saw: each action's tick, its clip's frame count and
+// frame, and the frames of the first and the last clip at that moment.
+struct gesehen {
+    int64_t takt;
+    int32_t frames, frame, erster, letzter;
+    bool operator==(const gesehen&) const = default;
+};
+
+int64_t takt_jetzt = 0;
+std::vector<gesehen>* gesehen_liste = nullptr;
+const clip* erster_clip = nullptr;
+const clip* letzter_clip = nullptr;
+
+// An action that jumps, halts or plays on, by a hash of what it sees, and
+// notes what it saw.
+void entscheide(automat&, clip& c) {
+    gesehen_liste->push_back({takt_jetzt, c.frames(), c.frame(), erster_clip->frame(), letzter_clip->frame()});
+    const uint64_t h = (static_cast<uint64_t>(takt_jetzt) * 0x9E3779B97F4A7C15ull) ^
+                       (static_cast<uint64_t>(c.frame()) << 17) ^ static_cast<uint64_t>(c.frames());
+    const uint64_t wahl = (h >> 29) % 100;
+    if (wahl < 30) c.springe(static_cast<int32_t>((h >> 40) % static_cast<uint64_t>(c.frames())) + 1);
+    else if (wahl < 31) c.halte();
+}
+
+constexpr frame_aktion auf_2[] = {{2, entscheide}};
+constexpr frame_aktion auf_1_und_5[] = {{1, entscheide}, {5, entscheide}};
+constexpr frame_aktion auf_allen_dreien[] = {{1, entscheide}, {2, entscheide}, {3, entscheide}};
+constexpr frame_aktion auf_70[] = {{70, entscheide}};  // further apart than the wheel is round
+constexpr frame_aktion ausserhalb[] = {{0, entscheide}, {99, entscheide}};
+
+struct loop_clip {
+    int16_t frames;
+    clip_programm programm;
+};
+const loop_clip loop_clips[] = {
+    {6, auf_2}, {8, auf_1_und_5}, {3, auf_allen_dreien}, {1, auf_2},
+    {80, auf_70}, {4, {}}, {14, auf_1_und_5}, {5, ausserhalb}, {2, auf_2},
+};
+
+// As many clips as a machine has, and more than one word of the wheel holds:
+// each frame and each action as clips stepped one by one on every tick give them.
+class clip_reihe_test : public ::testing::TestWithParam<size_t> {};
+
+TEST_P(clip_reihe_test, wie_jeder_clip_einzeln_in_jedem_takt) {
+    kopflos::geraete g;
+    automat a(g.plattform_());
+    const size_t anzahl = GetParam();
+    constexpr int64_t takte = 3000;
+
+    std::vector<gesehen> einzeln_gesehen, reihe_gesehen;
+    std::vector<clip> einzeln;
+    einzeln.reserve(anzahl);
+    clip_reihe reihe;
+    auto art = [](size_t i) { return loop_clips[i % std::size(loop_clips)]; };
+
+    takt_jetzt = 0;
+    for (size_t i = 0; i < anzahl; ++i) einzeln.emplace_back(static_cast<bild_nr>(i), art(i).frames, art(i).programm);
+    erster_clip = &einzeln.front();
+    letzter_clip = &einzeln.back();
+    gesehen_liste = &einzeln_gesehen;
+    for (clip& c : einzeln) c.weiter();  // all on frame 1, then the actions of frame 1
+    for (clip& c : einzeln) c.fuehre_aus(a);
+    for (size_t i = 0; i < anzahl; ++i) reihe.neu(static_cast<bild_nr>(i), art(i).frames, art(i).programm);
+    erster_clip = &reihe[0];
+    letzter_clip = &reihe[anzahl - 1];
+    gesehen_liste = &reihe_gesehen;
+    for (size_t i = 0; i < anzahl; ++i) {
+        const_cast<clip&>(reihe[i]).fuehre_aus(a);
+        reihe.plane(i);
+    }
+
+    for (takt_jetzt = 1; takt_jetzt <= takte; ++takt_jetzt) {
+        erster_clip = &einzeln.front();
+        letzter_clip = &einzeln.back();
+        gesehen_liste = &einzeln_gesehen;
+        for (clip& c : einzeln)
+            if (c.weiter() != 0) c.fuehre_aus(a);
+        erster_clip = &reihe[0];
+        letzter_clip = &reihe[anzahl - 1];
+        gesehen_liste = &reihe_gesehen;
+        reihe.beginne();
+        reihe.schritte(a);
+        for (size_t i = 0; i < anzahl; ++i) {
+            ASSERT_EQ(reihe[i].frame(), einzeln[i].frame()) << "clip " << i << " after tick " << takt_jetzt;
+            ASSERT_EQ(reihe[i].angehalten(), einzeln[i].angehalten()) << "clip " << i << " after tick " << takt_jetzt;
+        }
+    }
+    EXPECT_EQ(reihe_gesehen, einzeln_gesehen);
+    EXPECT_GT(reihe_gesehen.size(), 1000u) << "the actions ran";
+    // A copy stands where the original stands, and then plays on by itself.
+    clip kopie = reihe[1];
+    EXPECT_EQ(kopie.frame(), einzeln[1].frame());
+    gesehen_liste = &reihe_gesehen;
+    EXPECT_EQ(kopie.weiter(), einzeln[1].weiter());
+    kopie = reihe[2];
+    EXPECT_EQ(kopie.frame(), einzeln[2].frame());
+}
+
+INSTANTIATE_TEST_SUITE_P(clip, clip_reihe_test, ::testing::Values(size_t{13}, size_t{150}));
+
 // --- clips of the machine --------------------------------------------------------------
 
 // The fields under which a button clip plays its frames plainly, without a jump.

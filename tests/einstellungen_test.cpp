@@ -81,7 +81,7 @@ protected:
     float knopf_x(bild_nr knopf, bild_nr regler) const {
         return a.bilder().objekt(knopf).x - a.bilder().objekt(regler).x;
     }
-    const std::string& text(bild_nr label) const { return a.bilder().objekt(label).text; }
+    const std::string& text(bild_nr label) const { return a.bilder().text(label); }
 
     size_t schliesstoene_seit(size_t von) const {
         size_t n = 0;

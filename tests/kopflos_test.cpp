@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -197,6 +198,26 @@ TEST(kopflos, sounds_nur_neue_ereignisse_in_ihrer_reihenfolge) {
     EXPECT_EQ(zeile(l, "sounds"), "");
     t.spiele(klang::lose);
     EXPECT_EQ(zeile(l, "sounds"), "play=lose\n");
+}
+
+// A long run keeps only what is not printed yet: the held events never outgrow
+// the largest stretch between two `sounds`.
+TEST(kopflos, sounds_gibt_gedruckte_ereignisse_frei) {
+    if (edition != 2) GTEST_SKIP() << "a web edition's start-up waits for its server";
+    kopflos_lauf l;
+    zeile(l, "seed 3");
+    zeile(l, "tick 40");
+    zeile(l, "set start_automatik 1");
+    const auto& gehalten = l.geraete().ton.ereignisse;
+    size_t groesste = 0;
+    for (int runde = 0; runde < 20; ++runde) {
+        zeile(l, "tick 3000");
+        groesste = std::max(groesste, gehalten.size());
+        EXPECT_NE(zeile(l, "sounds"), "") << "round " << runde << " plays";
+        EXPECT_TRUE(gehalten.empty()) << "round " << runde;
+    }
+    EXPECT_GT(groesste, 0u);
+    EXPECT_LE(gehalten.capacity(), 2 * groesste);
 }
 
 TEST(kopflos, trace_zeigt_jeden_betretenen_schritt) {

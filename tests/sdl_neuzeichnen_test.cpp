@@ -111,8 +111,10 @@ TEST_F(Neuzeichnen, LeerlaufZeichnetNurDasBlinken) {
     kopflos::geraete g;
     automat a(g.plattform_());
     anlaufen(g, a, 27);
-    const bild& knopf = a.bilder().objekt(a.button_start_automatik_4);
-    auto aussehen = [&] { return vorrat.frame(knopf.asset, knopf.frame).textur; };
+    auto aussehen = [&] {
+        const bild& knopf = a.bilder().objekt(a.button_start_automatik_4);
+        return vorrat.frame(knopf.asset, knopf.frame).textur;
+    };
     z.zeichne_falls_geaendert(a.bilder(), false);
     int gezeichnet = 0, wechsel = 0;
     for (int i = 0; i < 300; ++i) {

@@ -109,7 +109,7 @@ struct netz_lauf {
             if (takt() == schritt) return true;
         return false;
     }
-    std::string text_laden() const { return a->bilder().objekt(a->server.text_laden).text; }
+    std::string text_laden() const { return a->bilder().text(a->server.text_laden); }
 };
 
 TEST(server_http, volle_antwort_setzt_jedes_feld_mit_maske) {
@@ -147,7 +147,7 @@ TEST(server_http, ohne_ok_41_anfragen_dann_fehlerfenster_und_halt) {
     EXPECT_EQ(a.coins.lesen(), 750) << "an incomplete reply is applied all the same";
     EXPECT_TRUE(a.bilder().gezeigt(a.face.fenster_fehler));
     EXPECT_EQ(a.bilder().zeichenfolge().back(), a.server.text_fehler);
-    EXPECT_EQ(a.bilder().objekt(a.server.text_fehler).text, text_laden_fehlgeschlagen);
+    EXPECT_EQ(a.bilder().text(a.server.text_fehler), text_laden_fehlgeschlagen);
 }
 
 // A refused connection, an HTTP error status and a time-out are network errors:

@@ -108,7 +108,7 @@ struct web_lauf {
         }
         ASSERT_EQ(a.schritt(), 9);
     }
-    std::string text_laden() const { return a.bilder().objekt(a.server.text_laden).text; }
+    std::string text_laden() const { return a.bilder().text(a.server.text_laden); }
     bool fehlerfenster() const { return a.bilder().gezeigt(a.face.fenster_fehler); }
 };
 
@@ -175,7 +175,7 @@ aufgegeben bis_zur_aufgabe(stoer_server& server) {
     EXPECT_TRUE(w.a.angehalten());
     EXPECT_EQ(w.a.schritt(), 15);
     EXPECT_TRUE(w.fehlerfenster());
-    EXPECT_EQ(w.a.bilder().objekt(w.a.server.text_fehler).text, text_laden_fehlgeschlagen);
+    EXPECT_EQ(w.a.bilder().text(w.a.server.text_fehler), text_laden_fehlgeschlagen);
     return {stand_von(w.a), server.anfragen()};
 }
 

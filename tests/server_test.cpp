@@ -55,7 +55,7 @@ struct web_lauf {
         for (const auto& [name, wert] : g.http.anfragen.at(i).vars) m[name] += wert;
         return m;
     }
-    std::string text_laden() const { return a->bilder().objekt(a->server.text_laden).text; }
+    std::string text_laden() const { return a->bilder().text(a->server.text_laden); }
 };
 
 // Answers every new load request: the `ok_bei`-th with "ok", the others with another status.
@@ -110,7 +110,7 @@ TEST(server_laden, ohne_ok_halt_bei_schritt_15_nach_295_schritten) {
     EXPECT_EQ(ordnung.back(), a.server.text_fehler);
     EXPECT_TRUE(s.gezeigt(a.face.fenster_fehler));
     EXPECT_TRUE(s.gezeigt(a.server.text_fehler));
-    EXPECT_EQ(s.objekt(a.server.text_fehler).text, text_laden_fehlgeschlagen);
+    EXPECT_EQ(s.text(a.server.text_fehler), text_laden_fehlgeschlagen);
 
     // Neither timer was started: nothing is saved, however long it waits.
     a.uhr(60'000'000);

@@ -22,27 +22,27 @@ textbilder::~textbilder() {
         if (e.t.textur) SDL_DestroyTexture(e.t.textur);
 }
 
-const text_textur* textbilder::fuer(bild_nr nr, const bild& b) {
-    if (b.text.empty() || nr < 0) return nullptr;
+const text_textur* textbilder::fuer(bild_nr nr, const bild& b, const std::string& text) {
+    if (text.empty() || nr < 0) return nullptr;
     const auto i = static_cast<size_t>(nr);
     if (i >= eintraege_.size()) eintraege_.resize(i + 1);  // only for an object not seen before
     eintrag& e = eintraege_[i];
-    if (!e.belegt || e.asset != b.asset || e.text != b.text) setze(e, b);
+    if (!e.belegt || e.asset != b.asset || e.text != text) setze(e, b, text);
     return &e.t;
 }
 
-void textbilder::setze(eintrag& e, const bild& b) {
+void textbilder::setze(eintrag& e, const bild& b, const std::string& text) {
     ++gesetzt_;
     if (e.t.textur) SDL_DestroyTexture(e.t.textur);
     e.t = {};
     e.belegt = true;
     e.asset = b.asset;
-    e.text = b.text;
+    e.text = text;
     const aussehen a = aussehen_fuer(bild_info(b.asset).name);
     textfeld f = a.feld;
     if (f.b <= 0 || f.h <= 0) f = {0, 0, a.breite, a.hoehe, f.f};
-    const gesetzt w = f.zeilen > 0 ? schrift_.setze_zeilen(b.text, f.f, f.b, f.h, f.zeilen, kleinste_zeile)
-                                   : schrift_.setze(b.text, f.f, f.b, f.h);
+    const gesetzt w = f.zeilen > 0 ? schrift_.setze_zeilen(text, f.f, f.b, f.h, f.zeilen, kleinste_zeile)
+                                   : schrift_.setze(text, f.f, f.b, f.h);
     if (w.bild.inhalt().leer()) return;
     e.t.textur = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w.bild.breite(),
                                    w.bild.hoehe());

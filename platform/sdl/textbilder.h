@@ -30,7 +30,7 @@ public:
 
     // The text of object `nr` as set, set now if it changed since it was last
     // asked for; nullptr for an object without text.
-    const text_textur* fuer(bild_nr nr, const bild& b);
+    const text_textur* fuer(bild_nr nr, const bild& b, const std::string& text);
     // How often a text was set so far.
     int64_t satz_anzahl() const { return gesetzt_; }
 
@@ -41,7 +41,7 @@ private:
         std::string text;
         text_textur t;
     };
-    void setze(eintrag& e, const bild& b);
+    void setze(eintrag& e, const bild& b, const std::string& text);
 
     SDL_Renderer* r_;
     schrift& schrift_;

@@ -74,11 +74,11 @@ void zeichner::sammle(const szene& s) {
             z.ziel = {b.x, b.y, static_cast<float>(t.breite), static_cast<float>(t.hoehe)};
             z.flaeche = pixel_von(z.ziel);
         }
-        if (const text_textur* text = texte_.fuer(nr, b); text && text->textur) {
+        if (const text_textur* text = texte_.fuer(nr, b, s.text(nr)); text && text->textur) {
             z.text = text->textur;
             z.text_ziel = {b.x + text->x, b.y + text->y, static_cast<float>(text->breite),
                            static_cast<float>(text->hoehe)};
-            z.text_kennung = std::hash<std::string_view>{}(b.text) ^ (uint64_t{b.asset} << 48);
+            z.text_kennung = std::hash<std::string_view>{}(s.text(nr)) ^ (uint64_t{b.asset} << 48);
             z.flaeche = vereint(z.flaeche, pixel_von(z.text_ziel));
         }
         if (z.textur || z.text) jetzt_.push_back(z);
