@@ -442,8 +442,7 @@ int kopflos_lauf::zeile(const std::string& text, std::ostream& aus, std::string&
         if (n != 0) return falsch("usage: sounds");
         auto& e = geraete_.ton.ereignisse;
         for (const kopflos::ton_ereignis& t : e)
-            if (const std::string zeile = kopflos::ton_text(t); !zeile.empty()) aus << zeile << '
-';
+            if (const std::string zeile = kopflos::ton_text(t); !zeile.empty()) aus << zeile << '\n';
         e.clear();  // only what is not printed yet is kept
     } else if (befehl == "store") {
         if (n != 0) return falsch("usage: store");

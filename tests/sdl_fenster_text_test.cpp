@@ -147,7 +147,7 @@ TEST_P(FensterText, ZeilenLesbarImFensterAufFreiemGrund) {
     ASSERT_TRUE(s.gezeigt(fenster_nr));
     ASSERT_TRUE(s.gezeigt(text_nr));
     ASSERT_EQ(s.gezeigt(a.face.fenster_fehler), f.fehlerfenster);
-    const std::string inhalt = s.objekt(text_nr).text;
+    const std::string inhalt = s.text(text_nr);
     ASSERT_FALSE(inhalt.empty());
 
     const std::string ordner = GLIMMO_FOTO_ORDNER;
