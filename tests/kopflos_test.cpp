@@ -200,10 +200,10 @@ TEST(kopflos, sounds_nur_neue_ereignisse_in_ihrer_reihenfolge) {
     EXPECT_EQ(zeile(l, "sounds"), "play=lose\n");
 }
 
+#if GLIMMO_IO == 2
 // A long run keeps only what is not printed yet: the held events never outgrow
 // the largest stretch between two `sounds`.
 TEST(kopflos, sounds_gibt_gedruckte_ereignisse_frei) {
-    if (edition != 2) GTEST_SKIP() << "a web edition's start-up waits for its server";
     kopflos_lauf l;
     zeile(l, "seed 3");
     zeile(l, "tick 40");
@@ -219,6 +219,7 @@ TEST(kopflos, sounds_gibt_gedruckte_ereignisse_frei) {
     EXPECT_GT(groesste, 0u);
     EXPECT_LE(gehalten.capacity(), 2 * groesste);
 }
+#endif  // GLIMMO_IO == 2
 
 TEST(kopflos, trace_zeigt_jeden_betretenen_schritt) {
     kopflos_lauf l;
