@@ -46,7 +46,7 @@ constexpr kennzahl kennzahlen[] = {
     {"idle processor time: glimmo / empty SDL event loop", "BM_leerlauf_glimmo/iterations:1/real_time",
      "BM_leerlauf_leeres_fenster/iterations:1/real_time", "cpu_prozent", 0},
     {"peak memory: glimmo --ticks / empty SDL window", "BM_speicher_glimmo/iterations:1/real_time",
-     "BM_speicher_leeres_fenster/iterations:1/real_time", "maxrss_mb", 0},
+     "BM_speicher_leeres_fenster/iterations:1/real_time", "maxrss_mb", 2.5},
 };
 
 const messung* finde(const std::map<std::string, messung>& m, const char* name) {
@@ -98,17 +98,15 @@ int drucke_kennzahlen(const std::map<std::string, messung>& m) {
             std::printf("  %-62s %10.1f ns a tick, peak %.1f MB\n", p, k->sekunden * 1e9, wert(*k, "vmhwm_mb"));
     if (const messung* l = finde(m, "BM_leerlauf_glimmo/iterations:1/real_time")) {
         const double p = wert(*l, "cpu_prozent");
-        std::printf("  %-62s %10.2f %% of a core   goal <= 2: %s\n", "idle glimmo's processor time", p,
-                    p <= 2 ? "met" : "MISSED");
-        verfehlt += p > 2;
+        std::printf("  %-62s %10.2f %% of a core   goal <= 0.5: %s\n", "idle glimmo's processor time", p,
+                    p <= 0.5 ? "met" : "MISSED");
+        verfehlt += p > 0.5;
     }
     if (const messung* w = finde(m, "BM_leerlauf_wirt_takt"))
         std::printf("  %-62s %10.1f per second\n", "frames an idle face draws", wert(*w, "bilder_pro_s"));
     if (const messung* s = finde(m, "BM_speicher_glimmo/iterations:1/real_time")) {
         const double mb = wert(*s, "maxrss_mb");
-        std::printf("  %-62s %10.1f MB   goal <= 60: %s\n", "peak memory of glimmo --ticks", mb,
-                    mb <= 60 ? "met" : "MISSED");
-        verfehlt += mb > 60;
+        std::printf("  %-62s %10.1f MB\n", "peak memory of glimmo --ticks", mb);
     }
     return verfehlt;
 }
