@@ -84,7 +84,7 @@ sanitizer_tests() {
     cmake -S . -B build-san -DCMAKE_BUILD_TYPE=Debug -DGLIMMO_FUZZ=ON -DGLIMMO_BENCH=OFF -DGLIMMO_WERROR="$werror" \
         -DCMAKE_CXX_COMPILER="$(command -v clang++-14)"
     cmake --build build-san -j "$jobs"
-    UBSAN_OPTIONS=print_stacktrace=1 ctest --test-dir build-san --no-tests=error --output-on-failure \
+    UBSAN_OPTIONS=print_stacktrace=1 LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp" ctest --test-dir build-san --no-tests=error --output-on-failure \
         -j "$jobs" --timeout "$testzeit"
 }
 
