@@ -78,7 +78,8 @@ constexpr option<optionen> optionen_tabelle[] = {
     {"--ticks", "", "N", "a number",
      "run N ticks as fast as it can on a simulated clock (30 to a\n"
      "second of game time), draw the face once and end; the store\n"
-     "is read and written as in play",
+     "is read and written as in play, and a web edition waits for\n"
+     "each reply of its server with the game's clock standing still",
      nimm_takte},
     {"--screenshot", "", "FILE", "a file",
      "after the ticks (none without --ticks) write the face to\n"
@@ -277,6 +278,11 @@ void spiele(spiel& s) {
 int laufe_schnell(spiel& s, int64_t takte, const std::string& foto) {
     for (int64_t i = 1; i <= takte && !s.host.beendet(); ++i) {
         s.takt(i * 1'000'000 / sdl::taktgeber::takte_pro_sekunde);
+#ifdef GLIMMO_HTTP_CURL
+        // The simulated clock outruns any server: a request is waited for on the wall
+        // clock (at most its time-out) while the game's clock stands still.
+        if (s.netz_laeuft()) s.http.warte(http_curl::optionen{}.zeitlimit_ms);
+#endif
         s.netz_pumpen();
     }
     if (!s.maler.zeichne(s.maschine.bilder(), s.host.fuellen())) {

@@ -139,6 +139,7 @@ TEST(Aussehen, FramesDerKnopfClipsUndDesFensters) {
         {"button_risiko_1", 6, ".xx..."},   {"button_start_3", 6, "...xxx"},
         {"button_stop_5", 6, "...xxx"},     {"button_start_automatik_4", 8, ".xxx...."},
         {"freispiel1", 6, ".xx..."},        {"_fenster_einstellungen", 16, "--.............."},
+        {"fenster_laden", 14, ".............-"},
     };
     for (const fall& f : faelle) {
         const aussehen a = aussehen_fuer(f.name);
@@ -154,6 +155,11 @@ TEST(Aussehen, FramesDerKnopfClipsUndDesFensters) {
     EXPECT_LT(frame_von(fenster, 3, 16).offen, frame_von(fenster, 7, 16).offen);
     EXPECT_GT(frame_von(fenster, 10, 16).offen, frame_von(fenster, 16, 16).offen);
     EXPECT_GT(frame_von(fenster, 16, 16).offen, 0.0f);
+    // The loading window stands open through its loop (7 and 8), then closes for good.
+    const aussehen laden = aussehen_fuer("fenster_laden");
+    for (int32_t k = 1; k <= 8; ++k) EXPECT_EQ(frame_von(laden, k, 14).offen, 1.0f) << "frame " << k;
+    EXPECT_LT(frame_von(laden, 9, 14).offen, 1.0f);
+    EXPECT_GT(frame_von(laden, 9, 14).offen, frame_von(laden, 13, 14).offen);
 }
 
 // Every picture of the running machine, the settings window open, lies on the

@@ -233,7 +233,17 @@ frame_bild frame_von(const aussehen& a, int32_t frame, int32_t frames) {
     case ablauf::hell_2_3: b.hell = frame == 2 || frame == 3; break;
     case ablauf::hell_ab_4: b.hell = frame >= 4; break;
     case ablauf::hell_2_bis_4: b.hell = frame >= 2 && frame <= 4; break;
-    case ablauf::kreisen: b.phase = static_cast<int16_t>((frame - 1) % 12); break;
+    case ablauf::kreisen: {
+        // open with its spinner turning while the loop stays on frames 7 and 8; the
+        // frames after the loop close it, and the last shows nothing
+        b.phase = static_cast<int16_t>((frame - 1) % 12);
+        if (frame > 8) {
+            const int32_t schritte = frames - 8;  // closing frames
+            b.offen = static_cast<float>(frames - frame) / static_cast<float>(schritte);
+            b.sichtbar = frame < frames;
+        }
+        break;
+    }
     case ablauf::fenster: {
         // closed 1-2, opening 3-7, open 8-9, closing from 10 to the last
         if (frame <= 2) {

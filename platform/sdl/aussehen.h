@@ -51,7 +51,7 @@ enum class ablauf : uint8_t {
     hell_ab_4,     // frames from 4 on lit
     hell_2_bis_4,  // frames 2 to 4 lit
     fenster,       // 1-2 closed, 3-7 opening, 8-9 open, then closing
-    kreisen,       // a spinner turning one step per frame
+    kreisen,       // a spinner turning one step per frame; after frame 8 closing
 };
 
 // Where a picture's own text (a text field's) is set, relative to the picture's
