@@ -48,16 +48,6 @@ struct optionen {
     bool version = false;
 };
 
-bool nimm_parameter(optionen& o, const std::string& p, std::string& meldung) {
-    const size_t gleich = p.find('=');
-    if (gleich == std::string::npos || gleich == 0) {
-        meldung = "--param needs NAME=VALUE";
-        return false;
-    }
-    o.parameter[p.substr(0, gleich)] = p.substr(gleich + 1);
-    return true;
-}
-
 bool nimm_takte(optionen& o, const std::string& n, std::string& meldung) {
     auto [ende, fehler] = std::from_chars(n.data(), n.data() + n.size(), o.takte);
     if (fehler != std::errc{} || ende != n.data() + n.size() || o.takte < 0) {
@@ -70,7 +60,7 @@ bool nimm_takte(optionen& o, const std::string& n, std::string& meldung) {
 constexpr option<optionen> optionen_tabelle[] = {
     {"--param", "", "NAME=VALUE", "NAME=VALUE",
      "hand in a start parameter, e.g. kundenid=4711 (the customer\n"
-     "id a web edition loads and saves under)", nimm_parameter},
+     "id a web edition loads and saves under)", nimm_parameter<optionen>},
     {"--assets", "", "DIR", "a folder",
      "take pictures (NAME.png) and sounds (NAME.wav, NAME.ogg) from\n"
      "DIR, each replacing the default look or sound of that name",

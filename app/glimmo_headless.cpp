@@ -29,23 +29,13 @@ struct aufruf {
     bool schritte = false;
 };
 
-bool nimm_parameter(aufruf& a, const std::string& p, std::string& meldung) {
-    const size_t gleich = p.find('=');
-    if (gleich == std::string::npos || gleich == 0) {
-        meldung = "--param needs NAME=VALUE";
-        return false;
-    }
-    a.parameter[p.substr(0, gleich)] = p.substr(gleich + 1);
-    return true;
-}
-
 constexpr option<aufruf> optionen[] = {
     {"--store", "", "FILE", "a file",
      "keep the local store in FILE: read at the start, replaced whenever\n"
      "the machine writes it; without it, an empty store in memory",
      [](aufruf& a, const std::string& w, std::string&) { a.store = w; return true; }},
     {"--param", "", "NAME=VALUE", "NAME=VALUE",
-     "hand in a start parameter, e.g. kundenid=4711 (the customer id)", nimm_parameter},
+     "hand in a start parameter, e.g. kundenid=4711 (the customer id)", nimm_parameter<aufruf>},
     {"--help", "-h", "", "", "print this help and end",
      [](aufruf& a, const std::string&, std::string&) { return a.hilfe = true; }},
     {"--version", "", "", "", "print the machine's version and end",

@@ -23,6 +23,18 @@ struct option {
     bool (*nimm)(E& e, const std::string& wert, std::string& meldung);
 };
 
+// Takes "--param NAME=VALUE" into the start parameters `e.parameter`.
+template <class E>
+bool nimm_parameter(E& e, const std::string& p, std::string& meldung) {
+    const size_t gleich = p.find('=');
+    if (gleich == std::string::npos || gleich == 0) {
+        meldung = "--param needs NAME=VALUE";
+        return false;
+    }
+    e.parameter[p.substr(0, gleich)] = p.substr(gleich + 1);
+    return true;
+}
+
 // Reads the options into `e`; words that are not options go to `frei`. False
 // with a message on an unknown option, a missing or a wrong argument.
 template <class E>
