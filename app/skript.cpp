@@ -176,10 +176,14 @@ constexpr befehl_hilfe befehle[] = {
     {"lamp NAME...", "on or off: the lamp's lit twin in view or not"},
     {"shown NAME...", "shown or hidden, for any picture on the face"},
     {"frame NAME...", "a clip's current frame"},
-    {"sounds", "the sound events since the last call: play=, loop=, stop=all, master="},
+    {"sounds", "the sound events since the last call: play=, loop=, stop=all, master=;\n"
+               "of a longer stretch than 65536 events only the newest 65536, after\n"
+               "dropped=K (how many older ones are not kept)"},
     {"store", "every key of the local store as key=value"},
     {"trace on|off", "while on, trace=N OWNER ROLE for every step N entered (as --steps names it)"},
 };
+
+static_assert(kopflos_lauf::sounds_platz == 65536, "the help of `sounds` names the limit");
 
 // Names joined by commas, in lines of at most 80 letters, each indented by two.
 std::string namensblock(const std::vector<std::string_view>& namen) {
@@ -273,6 +277,7 @@ int64_t kopflos_lauf::jetzt_us() const {
 int32_t kopflos_lauf::ein_takt(std::ostream& aus) {
     antworten_zustellen();
     const int32_t schritt = automat_->takt();
+    if (!geraete_.ton.ereignisse.empty()) toene_.nimm(geraete_.ton.ereignisse);
     if (trace_ && schritt != 0) {
         aus << "trace=" << schritt << ' ';
         schritt_nennen(aus, schritt);
@@ -311,6 +316,8 @@ int kopflos_lauf::fuehre_aus(std::istream& skript, std::ostream& aus, std::ostre
 
 int kopflos_lauf::zeile(const std::string& text, std::ostream& aus, std::string& meldung) {
     std::vector<std::string> w;
+    // What the lines before made sound between ticks joins the held events.
+    if (!geraete_.ton.ereignisse.empty()) toene_.nimm(geraete_.ton.ereignisse);
     if (!woerter(text, w, meldung)) return ende_zeile;
     if (w.empty()) return ende_ok;
     const std::string& befehl = w[0];
@@ -440,10 +447,9 @@ int kopflos_lauf::zeile(const std::string& text, std::ostream& aus, std::string&
         aus << puffer.str();
     } else if (befehl == "sounds") {
         if (n != 0) return falsch("usage: sounds");
-        auto& e = geraete_.ton.ereignisse;
-        for (const kopflos::ton_ereignis& t : e)
-            if (const std::string zeile = kopflos::ton_text(t); !zeile.empty()) aus << zeile << '\n';
-        e.clear();  // only what is not printed yet is kept
+        if (toene_.verworfen() > 0) aus << "dropped=" << toene_.verworfen() << '\n';
+        toene_.fuer_jedes([&](const kopflos::ton_ereignis& t) { aus << kopflos::ton_text(t) << '\n'; });
+        toene_.leeren();  // only what is not printed yet is kept
     } else if (befehl == "store") {
         if (n != 0) return falsch("usage: store");
         const speicher& sp = automat_->geraete().speicher_;

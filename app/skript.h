@@ -35,6 +35,10 @@ public:
     static constexpr int ende_zeile = 2;   // a line it cannot take
     static constexpr int ende_until = 3;   // `until` ran out
 
+    // The most sound events `sounds` prints of one stretch: the newest, after a
+    // line that counts the older ones dropped. Some 6 000 games of automatic play.
+    static constexpr size_t sounds_platz = 65536;
+
     // Ticks per second of the simulated clock.
     static constexpr int64_t takte_pro_sekunde = 30;
 
@@ -58,6 +62,8 @@ public:
 
     automat& maschine() { return *automat_; }
     kopflos::geraete& geraete() { return geraete_; }
+    // The sound events held for the next `sounds`.
+    const kopflos::ton_ring& toene() const { return toene_; }
 
     // Hands every finished HTTP request to the machine (before each tick).
     void antworten_zustellen();
@@ -67,6 +73,7 @@ private:
     int64_t jetzt_us() const;
 
     kopflos::geraete geraete_;
+    kopflos::ton_ring toene_{sounds_platz};
     std::unique_ptr<speicher> datei_;  // the store file, when one is named
     netz_anschluss netz_;
     std::unique_ptr<automat> automat_;

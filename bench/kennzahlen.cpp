@@ -27,6 +27,8 @@ struct kennzahl {
 
 constexpr const char* prozess_300k = "BM_kopflos_prozess/300000/iterations:1/manual_time";
 constexpr const char* prozess_3m = "BM_kopflos_prozess/3000000/iterations:1/manual_time";
+constexpr const char* still_300k = "BM_kopflos_prozess_ohne_sounds/300000/iterations:1/manual_time";
+constexpr const char* still_3m = "BM_kopflos_prozess_ohne_sounds/3000000/iterations:1/manual_time";
 
 constexpr kennzahl kennzahlen[] = {
     {"headless tick (step, clips, timers) / bare indirect call", "BM_kopflos_takt_im_spiel",
@@ -34,6 +36,7 @@ constexpr kennzahl kennzahlen[] = {
     {"whole glimmo-headless run, per tick / bare indirect call", prozess_3m, "BM_boden_indirekter_aufruf",
      "", 30},
     {"glimmo-headless peak memory: 3M ticks / 300k ticks", prozess_3m, prozess_300k, "vmhwm_mb", 1.1},
+    {"glimmo-headless peak memory, no sounds printed: 3M / 300k", still_3m, still_300k, "vmhwm_mb", 1.2},
     {"no-win game (with timers) / bare indirect call", "BM_spiel_ohne_gewinn", "BM_boden_indirekter_aufruf",
      "", 0},
     {"start-up to the first frame: glimmo / empty SDL window", "BM_start_glimmo/real_time",
@@ -93,7 +96,7 @@ int drucke_kennzahlen(const std::map<std::string, messung>& m) {
                     je_s, je_s >= 300000 ? "met" : "MISSED");
         verfehlt += je_s < 300000;
     }
-    for (const char* p : {prozess_300k, prozess_3m})
+    for (const char* p : {prozess_300k, prozess_3m, still_300k, still_3m})
         if (const messung* k = finde(m, p))
             std::printf("  %-62s %10.1f ns a tick, peak %.1f MB\n", p, k->sekunden * 1e9, wert(*k, "vmhwm_mb"));
     if (const messung* l = finde(m, "BM_leerlauf_glimmo/iterations:1/real_time")) {

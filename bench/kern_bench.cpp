@@ -209,13 +209,17 @@ private:
 };
 
 // A whole glimmo-headless run of random play, process, script and timers
-// included, per tick; range 0 is the run's ticks. The sounds are printed every
-// 10 000 ticks, as a long script would; the peak memory is read at the end.
-void BM_kopflos_prozess(benchmark::State& state) {
+// included, per tick; range 0 is the run's ticks. With `sounds`, they are
+// printed every 10 000 ticks, as a long script would; without, never, and the
+// host keeps only the newest. The peak memory is read at the end.
+void kopflos_prozess_lauf(benchmark::State& state, bool sounds) {
     const int64_t takte = state.range(0);
     constexpr int64_t abschnitt = 10'000;
     std::string skript = "seed 1\ntick 40\nset start_automatik 1\n";
-    for (int64_t t = 0; t < takte; t += abschnitt) skript += "tick " + std::to_string(abschnitt) + "\nsounds\n";
+    if (sounds)
+        for (int64_t t = 0; t < takte; t += abschnitt) skript += "tick " + std::to_string(abschnitt) + "\nsounds\n";
+    else
+        skript += "tick " + std::to_string(takte) + "\n";
     skript += "step\n";
     double spitze = 0;
     for (auto _ : state) {
@@ -235,7 +239,10 @@ void BM_kopflos_prozess(benchmark::State& state) {
     }
     state.counters["vmhwm_mb"] = spitze;
 }
+void BM_kopflos_prozess(benchmark::State& state) { kopflos_prozess_lauf(state, true); }
+void BM_kopflos_prozess_ohne_sounds(benchmark::State& state) { kopflos_prozess_lauf(state, false); }
 BENCHMARK(BM_kopflos_prozess)->Arg(300'000)->Arg(3'000'000)->Iterations(1)->UseManualTime()->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_kopflos_prozess_ohne_sounds)->Arg(300'000)->Arg(3'000'000)->Iterations(1)->UseManualTime()->Unit(benchmark::kNanosecond);
 #endif
 
 // --- the foundation ---------------------------------------------------------------------

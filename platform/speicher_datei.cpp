@@ -1,5 +1,6 @@
 #include "platform/speicher_datei.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -67,6 +68,48 @@ std::string ordner_von(const std::string& pfad) {
 }
 
 std::string fehlertext(int nummer) { return std::strerror(nummer); }
+
+// Whether `name` is one of the temporary names of the store file named `basis`:
+// "BASIS.neu-PID-N", PID and N decimal digits.
+bool ist_temporaerer_name(std::string_view name, std::string_view basis) {
+    auto ziffern = [&name] {
+        size_t n = 0;
+        while (n < name.size() && name[n] >= '0' && name[n] <= '9') ++n;
+        name.remove_prefix(n);
+        return n > 0;
+    };
+    if (!name.starts_with(basis)) return false;
+    name.remove_prefix(basis.size());
+    if (!name.starts_with(".neu-")) return false;
+    name.remove_prefix(5);
+    if (!ziffern() || !name.starts_with('-')) return false;
+    name.remove_prefix(1);
+    return ziffern() && name.empty();
+}
+
+// Removes what killed programs left of their saves beside the store file `ziel`:
+// the regular files and links (never what a link leads to) at its temporary names.
+// Only the holder of the store's lock calls it: no other program writes them then.
+void reste_entfernen(const std::string& ziel) {
+    const int ordner = ::open(ordner_von(ziel).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (ordner < 0) return;
+    DIR* d = ::fdopendir(ordner);
+    if (!d) {
+        ::close(ordner);
+        return;
+    }
+    const size_t strich = ziel.rfind('/');
+    const std::string_view basis = std::string_view(ziel).substr(strich == std::string::npos ? 0 : strich + 1);
+    std::vector<std::string> reste;
+    while (const dirent* e = ::readdir(d))
+        if (ist_temporaerer_name(e->d_name, basis)) reste.emplace_back(e->d_name);
+    for (const std::string& name : reste) {
+        struct stat st {};
+        if (::fstatat(::dirfd(d), name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (S_ISREG(st.st_mode) || S_ISLNK(st.st_mode)) ::unlinkat(::dirfd(d), name.c_str(), 0);
+    }
+    ::closedir(d);
+}
 
 // The file a store path stands for: the path itself, or where its chain of links
 // ends (a link to a file not yet there ends at that file). False for a loop.
@@ -192,6 +235,8 @@ speicher_datei::speicher_datei(std::string pfad, melder m)
         ::close(sperre_);
         sperre_ = -1;
     }
+    // The lock held, no other program saves this store: what earlier ones left goes.
+    if (sperre_ >= 0) reste_entfernen(ziel_);
     // Without a lock file (a read-only folder, a link planted there) saving goes on:
     // each save still leaves one whole state, and a failed one is said.
     std::string inhalt, grund;

@@ -11,6 +11,9 @@
 // One program saves a store at a time: it holds an flock() lock on the file
 // "STORE.lock" beside the store for as long as it runs. A second program on the
 // same store reads it, says the store is in use, and plays on without saving.
+// A program that takes the lock first removes the temporary files of this store
+// that killed programs left (regular files and links of exactly those names;
+// a link is removed, never followed); one without the lock removes nothing.
 // A store that is there but cannot be read (permission, a folder, an I/O error)
 // is never overwritten either: that run plays on without saving.
 #pragma once

@@ -200,24 +200,108 @@ TEST(kopflos, sounds_nur_neue_ereignisse_in_ihrer_reihenfolge) {
     EXPECT_EQ(zeile(l, "sounds"), "play=lose\n");
 }
 
+// The held record of a long run: the newest `platz` events in order, the older
+// ones counted; sounds made ready are never held.
+struct ring_fall {
+    const char* name;
+    std::vector<int> teile;      // events fed in batches, numbered on from 0; -1: one made ready
+    std::vector<int> gehalten;   // the numbers held, oldest first
+    int64_t verworfen;
+};
+
+void PrintTo(const ring_fall& f, std::ostream* os) { *os << f.name; }
+
+class ton_ring_fall : public ::testing::TestWithParam<ring_fall> {};
+
+std::vector<int> gehaltene_nummern(const kopflos::ton_ring& r) {
+    std::vector<int> v;
+    r.fuer_jedes([&](const kopflos::ton_ereignis& e) { v.push_back(e.durchlaeufe); });
+    return v;
+}
+
+TEST_P(ton_ring_fall, haelt_die_neuesten_und_zaehlt_die_aelteren) {
+    const ring_fall& f = GetParam();
+    kopflos::ton_ring r(3);
+    int nummer = 0;
+    for (const int teil : f.teile) {
+        std::vector<kopflos::ton_ereignis> neu;
+        if (teil < 0) neu.push_back({kopflos::ton_ereignis::art::laden, klang::coinse, -1, 0});
+        for (int i = 0; i < teil; ++i) neu.push_back({kopflos::ton_ereignis::art::einmal, klang::coinse, nummer++, 1});
+        r.nimm(neu);
+        EXPECT_TRUE(neu.empty());
+    }
+    EXPECT_EQ(gehaltene_nummern(r), f.gehalten);
+    EXPECT_EQ(r.verworfen(), f.verworfen);
+    // Emptied, it holds the next events from its start, however far it went round.
+    r.leeren();
+    std::vector<kopflos::ton_ereignis> neu = {{kopflos::ton_ereignis::art::stopp, {}, 100, 0},
+                                              {kopflos::ton_ereignis::art::gesamt, {}, 101, 0.5}};
+    r.nimm(neu);
+    EXPECT_EQ(gehaltene_nummern(r), (std::vector<int>{100, 101}));
+    EXPECT_EQ(r.verworfen(), 0);
+}
+
+const ring_fall ring_faelle[] = {
+    {"weniger_als_platz", {2}, {0, 1}, 0},
+    {"genau_der_platz", {3}, {0, 1, 2}, 0},
+    {"einer_zu_viel", {4}, {1, 2, 3}, 1},
+    {"in_teilen_mehrmals_herum", {2, 2, 2, 1, 3}, {7, 8, 9}, 7},
+    {"bereitgemachte_zaehlen_nicht", {-1, 1, -1, 2, -1}, {0, 1, 2}, 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(kopflos, ton_ring_fall, ::testing::ValuesIn(ring_faelle),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 #if GLIMMO_IO == 2
-// A long run keeps only what is not printed yet: the held events never outgrow
-// the largest stretch between two `sounds`.
-TEST(kopflos, sounds_gibt_gedruckte_ereignisse_frei) {
-    kopflos_lauf l;
+// Automatic play of a seeded machine, from a fresh host.
+void automatisch(kopflos_lauf& l) {
     zeile(l, "seed 3");
     zeile(l, "tick 40");
     zeile(l, "set start_automatik 1");
-    const auto& gehalten = l.geraete().ton.ereignisse;
-    size_t groesste = 0;
+}
+
+// A long run keeps only what is not printed yet.
+TEST(kopflos, sounds_gibt_gedruckte_ereignisse_frei) {
+    kopflos_lauf l;
+    automatisch(l);
     for (int runde = 0; runde < 20; ++runde) {
         zeile(l, "tick 3000");
-        groesste = std::max(groesste, gehalten.size());
-        EXPECT_NE(zeile(l, "sounds"), "") << "round " << runde << " plays";
-        EXPECT_TRUE(gehalten.empty()) << "round " << runde;
+        const size_t gehalten = l.toene().groesse();
+        EXPECT_GT(gehalten, 0u) << "round " << runde << " plays";
+        const std::string gedruckt = zeile(l, "sounds");
+        EXPECT_EQ(static_cast<size_t>(std::count(gedruckt.begin(), gedruckt.end(), '\n')), gehalten)
+            << "round " << runde << ": every event held is printed";
+        EXPECT_EQ(l.toene().groesse(), 0u) << "round " << runde;
     }
-    EXPECT_GT(groesste, 0u);
-    EXPECT_LE(gehalten.capacity(), 2 * groesste);
+}
+
+// A stretch longer than the host holds prints one line with how many events it
+// dropped, then the newest ones: the same as a script printing every few
+// thousand ticks saw at the end of that stretch.
+TEST(kopflos, sounds_eines_zu_langen_abschnitts_nennt_die_verworfenen) {
+    constexpr int abschnitte = 180, takte = 5000;
+    kopflos_lauf oft, einmal;
+    automatisch(oft);
+    automatisch(einmal);
+    std::vector<std::string> alle;
+    for (int i = 0; i < abschnitte; ++i) {
+        zeile(oft, "tick " + std::to_string(takte));
+        std::istringstream gedruckt(zeile(oft, "sounds"));
+        for (std::string z; std::getline(gedruckt, z);) alle.push_back(z);
+    }
+    ASSERT_GT(alle.size(), kopflos_lauf::sounds_platz) << "the stretch outgrows what is held";
+    EXPECT_TRUE(std::none_of(alle.begin(), alle.end(), [](const std::string& z) { return z.starts_with("dropped="); }))
+        << "a stretch of " << takte << " ticks is printed whole";
+
+    zeile(einmal, "tick " + std::to_string(abschnitte * takte));
+    EXPECT_EQ(einmal.toene().groesse(), kopflos_lauf::sounds_platz);
+    const size_t verworfen = alle.size() - kopflos_lauf::sounds_platz;
+    std::string erwartet = "dropped=" + std::to_string(verworfen) + "\n";
+    for (size_t i = verworfen; i < alle.size(); ++i) (erwartet += alle[i]) += '\n';
+    EXPECT_EQ(zeile(einmal, "sounds"), erwartet);
+    // The count starts again with the next stretch.
+    zeile(einmal, "tick 3000");
+    EXPECT_FALSE(zeile(einmal, "sounds").starts_with("dropped="));
 }
 #endif  // GLIMMO_IO == 2
 

@@ -127,7 +127,15 @@ TEST(speicher_programme, zwei_programme_zufaellig_getoetet_lassen_immer_einen_ga
     EXPECT_GT(spiele_vorher, 0) << "the games played reached the store";
     EXPECT_GE(belegt_gesagt, paare / 2) << "the second program said that the store is in use";
 
-    // One program that ends by itself leaves no temporary file of its own.
+    // The kills left temporary files; one program that takes the lock removes
+    // them all, and ending by itself it leaves none of its own.
+    const std::string temporaer = fs::path(store).filename().string() + ".neu-";
+    auto temporaere = [&] {
+        int n = 0;
+        for (const auto& e : fs::directory_iterator(ordner)) n += e.path().filename().string().starts_with(temporaer);
+        return n;
+    };
+    std::printf("temporary files the kills left: %d\n", temporaere());
     std::ofstream(skript) << "until 33\npress rssAutomatik\ntick 3000\n";
     const pid_t sauber = starte(store, skript, (ordner / "c.err").string());
     int status = 0;
@@ -137,9 +145,7 @@ TEST(speicher_programme, zwei_programme_zufaellig_getoetet_lassen_immer_einen_ga
     double spiele = 0;
     EXPECT_EQ(pruefe(store, &spiele), befund::ganz);
     EXPECT_GT(spiele, spiele_vorher);
-    const std::string eigene = fs::path(store).filename().string() + ".neu-" + std::to_string(sauber) + "-";
-    for (const auto& e : fs::directory_iterator(ordner))
-        EXPECT_FALSE(e.path().filename().string().starts_with(eigene)) << e.path();
+    EXPECT_EQ(temporaere(), 0);
     fs::remove_all(ordner);
 }
 

@@ -327,6 +327,56 @@ TEST_F(speicher_rand, ein_zweites_programm_spielt_ohne_zu_sichern) {
     EXPECT_TRUE(meldungen.empty());
 }
 
+// The program that takes the lock removes the temporary files killed programs
+// left beside its store, a link there as a link; a program without the lock
+// removes nothing, and no other name in the folder is touched.
+TEST_F(speicher_rand, wer_die_sperre_nimmt_raeumt_die_reste_getoeteter_programme) {
+    schreibe_datei(pfad, stand_a);
+    auto erster = oeffne(pfad);  // holds the lock while the leftovers appear
+    ASSERT_TRUE(erster->haelt_den_stand());
+    const std::vector<std::string> reste = {pfad + ".neu-4242-0", pfad + ".neu-1-7",
+                                            pfad + ".neu-4194304-12", temporaerer_name(pfad, 3)};
+    for (const std::string& r : reste) schreibe_datei(r, "coins=1\n");
+    const fs::path opfer = ordner / "opfer";
+    schreibe_datei(opfer, "nicht anfassen\n");
+    const std::string link = pfad + ".neu-4243-2";
+    fs::create_symlink(opfer, link);
+    // Names of no temporary file of this store, and a folder at one such name.
+    for (const std::string& name : {pfad + ".neu", pfad + ".neu-4242-", pfad + ".neu--1", pfad + ".neu-x-0",
+                                    pfad + ".neu-4242-0.alt", pfad + "2.neu-5-0", (ordner / "anderer.store.neu-5-0").string(),
+                                    (ordner / "aglimmo.store.neu-5-0").string()})
+        schreibe_datei(name, "bleibt\n");
+    schreibe_datei(ordner / "anderer.store", "coins=7\n");
+    fs::create_directory(pfad + ".neu-4244-0");
+    const std::set<std::string> vorher = namen(ordner);
+
+    auto zweiter = oeffne(pfad);
+    EXPECT_EQ(zweiter->zustand(), speicher_datei::lage::belegt);
+    EXPECT_EQ(namen(ordner), vorher) << "a program without the lock removes nothing";
+    zweiter.reset();
+    erster.reset();
+
+    auto dritter = oeffne(pfad);
+    EXPECT_TRUE(dritter->haelt_den_stand());
+    std::set<std::string> erwartet = vorher;
+    for (const std::string& r : reste) erwartet.erase(fs::path(r).filename().string());
+    erwartet.erase(fs::path(link).filename().string());
+    EXPECT_EQ(namen(ordner), erwartet);
+    EXPECT_EQ(lies_datei(opfer), "nicht anfassen\n") << "the link's target stays";
+    EXPECT_EQ(lies_datei(pfad), stand_a);
+    EXPECT_EQ(lies_datei(ordner / "anderer.store"), "coins=7\n");
+    EXPECT_EQ(lies_datei(pfad + ".neu-x-0"), "bleibt\n");
+    EXPECT_TRUE(fs::is_directory(pfad + ".neu-4244-0"));
+    EXPECT_TRUE(meldungen.size() == 1 && meldungen[0].find("in use") != std::string::npos) << meldungen.size();
+
+    // Only once, when it takes the lock: a leftover appearing later stays.
+    schreibe_datei(pfad + ".neu-4242-0", "coins=1\n");
+    dritter->schreibe("coins", 32425.0);
+    dritter->sichere();
+    EXPECT_TRUE(fs::exists(pfad + ".neu-4242-0"));
+    EXPECT_EQ(lies_datei(pfad), "coins=32425\nspiele=4\n");
+}
+
 // Without the lock (builds before it, a folder where no lock file can be made)
 // several programs may write one store. Each writes whole files of its own, so
 // whenever they are killed, the store is one whole state, and a reader polling

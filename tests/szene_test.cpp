@@ -37,6 +37,8 @@ struct lauf_fall {
     int operationen;
 };
 
+void PrintTo(const lauf_fall& f, std::ostream* os) { *os << f.name; }
+
 class zeichenfolge : public ::testing::TestWithParam<lauf_fall> {};
 
 TEST_P(zeichenfolge, wie_eine_einfache_reihe) {

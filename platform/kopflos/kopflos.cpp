@@ -24,6 +24,34 @@ std::vector<std::string> ton_texte(const std::vector<ton_ereignis>& ereignisse, 
     return v;
 }
 
+ton_ring::ton_ring(size_t platz) : platz_(platz > 0 ? platz : 1) {
+    // Taken at once but touched only as events come: a short run stays small.
+    ereignisse_.reserve(platz_);
+}
+
+void ton_ring::nimm(std::vector<ton_ereignis>& neu) {
+    for (const ton_ereignis& e : neu) {
+        if (e.was == ton_ereignis::art::laden) continue;
+        if (anzahl_ < platz_) {
+            const size_t stelle = (anfang_ + anzahl_) % platz_;
+            if (stelle == ereignisse_.size()) ereignisse_.push_back(e);
+            else ereignisse_[stelle] = e;
+            ++anzahl_;
+        } else {  // full: the newest takes the oldest one's place
+            ereignisse_[anfang_] = e;
+            anfang_ = (anfang_ + 1) % platz_;
+            ++verworfen_;
+        }
+    }
+    neu.clear();
+}
+
+void ton_ring::leeren() {
+    anfang_ = 0;
+    anzahl_ = 0;
+    verworfen_ = 0;
+}
+
 void ton_aufnahme::lade(klang k) { ereignisse.push_back({ton_ereignis::art::laden, k, 0, 0}); }
 
 void ton_aufnahme::spiele(klang k, int32_t durchlaeufe, double lautstaerke) {

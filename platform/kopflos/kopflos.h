@@ -39,6 +39,32 @@ public:
     double pegel = 1.0;                    // the master level last set
 };
 
+// The newest printable events of a long stretch, at most `platz` of them, in order:
+// a stretch longer than that drops its oldest events and counts them. Its room is
+// reserved once and filled as the events come; it never grows past `platz` events.
+class ton_ring {
+public:
+    explicit ton_ring(size_t platz);
+    // Takes the events of `neu` (sounds made ready left out) and empties it.
+    void nimm(std::vector<ton_ereignis>& neu);
+    // Calls f(event) for every event held, oldest first.
+    template <class F>
+    void fuer_jedes(F&& f) const {
+        for (size_t i = 0; i < anzahl_; ++i) f(ereignisse_[(anfang_ + i) % platz_]);
+    }
+    size_t groesse() const { return anzahl_; }
+    // How many events were dropped since the last `leeren`.
+    int64_t verworfen() const { return verworfen_; }
+    void leeren();
+
+private:
+    size_t platz_;
+    std::vector<ton_ereignis> ereignisse_;  // filled up to platz_, then written round
+    size_t anfang_ = 0;                     // the oldest event held
+    size_t anzahl_ = 0;
+    int64_t verworfen_ = 0;
+};
+
 // Queued values first, in the order the machine asks; then the seeded source.
 class zufall_folge final : public zufall_quelle {
 public:
