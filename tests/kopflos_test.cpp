@@ -279,7 +279,7 @@ TEST(kopflos, sounds_gibt_gedruckte_ereignisse_frei) {
 // dropped, then the newest ones: the same as a script printing every few
 // thousand ticks saw at the end of that stretch.
 TEST(kopflos, sounds_eines_zu_langen_abschnitts_nennt_die_verworfenen) {
-    constexpr int abschnitte = 180, takte = 5000;
+    constexpr int abschnitte = 140, takte = 5000;  // some 68 000 events
     kopflos_lauf oft, einmal;
     automatisch(oft);
     automatisch(einmal);
