@@ -69,6 +69,9 @@ std::string ordner_von(const std::string& pfad) {
 
 std::string fehlertext(int nummer) { return std::strerror(nummer); }
 
+// What joins a store's name and a program's id in its temporary names.
+constexpr std::string_view temporaer_mitte = ".neu-";
+
 // Whether `name` is one of the temporary names of the store file named `basis`:
 // "BASIS.neu-PID-N", PID and N decimal digits.
 bool ist_temporaerer_name(std::string_view name, std::string_view basis) {
@@ -80,8 +83,8 @@ bool ist_temporaerer_name(std::string_view name, std::string_view basis) {
     };
     if (!name.starts_with(basis)) return false;
     name.remove_prefix(basis.size());
-    if (!name.starts_with(".neu-")) return false;
-    name.remove_prefix(5);
+    if (!name.starts_with(temporaer_mitte)) return false;
+    name.remove_prefix(temporaer_mitte.size());
     if (!ziffern() || !name.starts_with('-')) return false;
     name.remove_prefix(1);
     return ziffern() && name.empty();
@@ -173,7 +176,8 @@ void nach_stderr(const std::string& zeile) { std::fprintf(stderr, "%s\n", zeile.
 }  // namespace
 
 std::string temporaerer_name(const std::string& ziel, int nummer) {
-    return ziel + ".neu-" + std::to_string(static_cast<long>(::getpid())) + "-" + std::to_string(nummer);
+    return ziel + std::string(temporaer_mitte) + std::to_string(static_cast<long>(::getpid())) + "-" +
+           std::to_string(nummer);
 }
 
 bool datei_ersetzen(const std::string& ziel, std::string_view text, std::string& grund) {

@@ -32,10 +32,9 @@ ton_ring::ton_ring(size_t platz) : platz_(platz > 0 ? platz : 1) {
 void ton_ring::nimm(std::vector<ton_ereignis>& neu) {
     for (const ton_ereignis& e : neu) {
         if (e.was == ton_ereignis::art::laden) continue;
-        if (anzahl_ < platz_) {
-            const size_t stelle = (anfang_ + anzahl_) % platz_;
-            if (stelle == ereignisse_.size()) ereignisse_.push_back(e);
-            else ereignisse_[stelle] = e;
+        if (anzahl_ < platz_) {  // not full: the oldest is at 0
+            if (anzahl_ == ereignisse_.size()) ereignisse_.push_back(e);
+            else ereignisse_[anzahl_] = e;
             ++anzahl_;
         } else {  // full: the newest takes the oldest one's place
             ereignisse_[anfang_] = e;
